@@ -1,0 +1,176 @@
+#include "ProvaQt.h"
+
+#include "drawing/Vista.h"
+#include "model/Sessione.h"
+#include "ui/ComandiFinestra.h"
+#include "ui/FinestraPrincipale.h"
+#include "ui/TelaQt.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The real window with the bundled sample wall (0 to 800 cm by 0 to 400 cm
+// once read, with openings at 100-220 x 120-260 and 600-700 x 60-180), driven by mouse events on
+// its canvas.
+class FinestraTela : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ApplicazioneDiProva(); }
+
+    void SetUp() override {
+        const std::string riga = (cartella.Percorso() / "PARETE_ESEMPIO.SET").string();
+        fs::copy_file(PercorsoEsempio("PARETE_ESEMPIO.SET"), riga);
+        finestra = std::make_unique<FinestraPrincipale>(sessione);
+        finestra->Dialoghi().ImpostaCopione(std::ref(copione));
+        ASSERT_TRUE(finestra->Form_Load(riga).Riuscito());
+        finestra->resize(1100, 800);
+        finestra->show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(finestra->Comandi(), nullptr);
+    }
+
+    void Comando(int id) {
+        finestra->Comandi()->Esegui(id);
+        QCoreApplication::processEvents();
+    }
+    const IdComandi& Ids() { return finestra->Comandi()->Ids(); }
+    QWidget* Tela() { return &finestra->Tela(); }
+    const Vista& V() { return finestra->VistaTela(); }
+    // The canvas pixel of a model point (cm).
+    QPoint Pixel(float x, float y) {
+        return {static_cast<int>(std::lround(XSchermo(V(), x))),
+                static_cast<int>(std::lround(YSchermo(V(), y)))};
+    }
+    void Muovi(QPoint p, Qt::MouseButtons premuti) {
+        QMouseEvent e(QEvent::MouseMove, p, Tela()->mapToGlobal(p), Qt::NoButton, premuti, {});
+        QApplication::sendEvent(Tela(), &e);
+    }
+    void Trascina(Qt::MouseButton pulsante, QPoint da, QPoint a) {
+        QTest::mousePress(Tela(), pulsante, {}, da);
+        Muovi((da + a) / 2, pulsante);
+        Muovi(a, pulsante);
+        QTest::mouseRelease(Tela(), pulsante, {}, a);
+        QCoreApplication::processEvents();
+    }
+    void Rotella(int delta) {
+        const QPointF p = Tela()->rect().center();
+        Muovi(p.toPoint(), Qt::NoButton);
+        QWheelEvent e(p, Tela()->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Tela(), &e);
+    }
+
+    CartellaTemporanea cartella;
+    Sessione sessione;
+    CopioneDialoghi copione;
+    std::unique_ptr<FinestraPrincipale> finestra;
+};
+
+std::string Visti(const CopioneDialoghi& c) {
+    std::string s;
+    for (const DialogoVisto& d : c.Visti) s += d.Titolo + ": " + d.Testo + "\n";
+    return s;
+}
+
+}  // namespace
+
+// The zone dialog is not wired yet: the drawn zone reaches it, is taken as
+// cancelled and nothing is stored.
+TEST_F(FinestraTela, AZoneDraggedInMode32ReachesTheDialogAndStoresNothing) {
+    const ProgettoParete prima = sessione.parete;
+    const int passi = sessione.storia.UltimoAnnulla;
+    Comando(Ids().IdInserisciIntegrativa);
+    ASSERT_EQ(sessione.stato.Modo, ModoInput::NuovaZona);
+    sessione.stato.IndiceCorrente = -7;
+    sessione.stato.ErroreOperazione = 0;
+
+    Trascina(Qt::LeftButton, Pixel(270.0f, 20.0f), Pixel(390.0f, 240.0f));
+
+    // The index is set just before the dialog opens.
+    EXPECT_EQ(sessione.stato.IndiceCorrente, sessione.parete.UltPosizione + 1);
+    EXPECT_EQ(sessione.stato.ErroreOperazione, -1);
+    EXPECT_EQ(sessione.stato.PosAccettata, 0);
+    EXPECT_EQ(sessione.stato.Modo, ModoInput::Inattivo);
+    EXPECT_TRUE(static_cast<const ProgettoParete&>(sessione.parete) == prima);
+    EXPECT_EQ(sessione.storia.UltimoAnnulla, passi);
+    EXPECT_TRUE(copione.Visti.empty()) << Visti(copione);
+}
+
+TEST_F(FinestraTela, ANewHorizontalSectionOverTheWallAddsOneSectionAndOneUndoStep) {
+    const int sezioni = sessione.parete.UltSezione;
+    const int passi = sessione.storia.UltimoAnnulla;
+    Comando(Ids().IdSezioneOrizz);
+    ASSERT_EQ(sessione.stato.Modo, ModoInput::NuovaSezioneOrizzontale);
+
+    const QPoint p = Pixel(250.0f, 310.0f);
+    QTest::mousePress(Tela(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(sessione.stato.Modo, ModoInput::NuovaSezioneInCorso);
+    QTest::mouseRelease(Tela(), Qt::LeftButton, {}, p);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(sessione.parete.UltSezione, sezioni + 1);
+    EXPECT_EQ(sessione.storia.UltimoAnnulla, passi + 1);
+    EXPECT_EQ(sessione.stato.Modo, ModoInput::Inattivo);
+    EXPECT_TRUE(copione.Visti.empty()) << Visti(copione);
+
+    // The right button arms the command again.
+    QTest::mouseClick(Tela(), Qt::RightButton, {}, p);
+    EXPECT_EQ(sessione.stato.Modo, ModoInput::NuovaSezioneOrizzontale);
+    EXPECT_EQ(sessione.parete.UltSezione, sezioni + 1);
+}
+
+TEST_F(FinestraTela, APickingCommandForgetsTheLastHighlight) {
+    sessione.stato.ElementoEvidenziato = 3;
+    Comando(Ids().IdCancellaSezione);
+    EXPECT_EQ(sessione.stato.ElementoEvidenziato, -1);
+}
+
+// Enter closes the zone under edit: here one too small, which ends quietly.
+TEST_F(FinestraTela, EnterClosesTheZoneUnderEdit) {
+    sessione.stato.Modo = ModoInput::ModificaZona;
+    finestra->ImpostaPrompt("Modifica la zona");
+    QTest::keyClick(Tela(), Qt::Key_Return);
+    EXPECT_TRUE(finestra->Prompt().text().isEmpty());
+    EXPECT_EQ(sessione.stato.Modo, ModoInput::Inattivo);
+}
+
+TEST_F(FinestraTela, AMiddleButtonDragPansTheViewAndKeepsTheMode) {
+    const Vista prima = V();
+    const QPoint da = Tela()->rect().center();
+    Trascina(Qt::MiddleButton, da, da + QPoint(40, 20));
+    const float scala = V().Scala;
+    EXPECT_NEAR(V().FinXmin, prima.FinXmin - 40.0f / scala, 1e-2);
+    EXPECT_NEAR(V().FinYmin, prima.FinYmin + 20.0f / scala, 1e-2);
+    EXPECT_FLOAT_EQ(V().Scala, prima.Scala);
+    EXPECT_EQ(sessione.stato.Modo, ModoInput::Inattivo);
+}
+
+TEST_F(FinestraTela, TheWheelZoomsInAndOut) {
+    const float larghezza = V().FinXmax - V().FinXmin;
+    Rotella(120);
+    EXPECT_NEAR(V().FinXmax - V().FinXmin, 0.9f * larghezza, 1e-2);
+    Rotella(-120);
+    EXPECT_NEAR(V().FinXmax - V().FinXmin, 0.9f * larghezza * 1.1f, 1e-2);
+}
+
+// A dimension's first point, held in pixels, follows a zoom between clicks.
+TEST_F(FinestraTela, AZoomBetweenTwoDimensionClicksMovesTheHeldPoint) {
+    StatoInterfaccia& st = sessione.stato;
+    st.Modo = SecondoPuntoQuota(ModoInput::QuotaOrizzontale);
+    st.MisuraQuota1 = {400.0f, 0.0f};
+    st.XQuota1 = XSchermo(V(), 400.0f);
+    st.YQuota1 = YSchermo(V(), 0.0f);
+    const float prima = st.XQuota1;
+    Rotella(120);
+    EXPECT_NE(st.XQuota1, prima);
+    EXPECT_FLOAT_EQ(st.XQuota1, XSchermo(V(), 400.0f));
+    EXPECT_FLOAT_EQ(st.YQuota1, YSchermo(V(), 0.0f));
+}
