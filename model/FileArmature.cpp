@@ -2,6 +2,7 @@
 
 #include "model/BandaCordolo.h"
 #include "model/Codifica.h"
+#include "model/CoordinateAssolute.h"
 #include "model/FileSolai.h"
 #include "model/LettoreSequenziale.h"
 #include "model/LimitiFile.h"
@@ -68,8 +69,8 @@ void ScriviPerimetro(std::string& testo, const std::vector<Punto>& perimetro, in
 // What the file gives: the design and the origin, read into copies.
 struct ArmatureLette {
     ProgettoParete progetto;
-    float OrigineX = 0.0f;
-    float OrigineY = 0.0f;
+    double OrigineX = 0.0;
+    double OrigineY = 0.0;
 };
 
 // What the drawing places beside the geometry.
@@ -215,12 +216,11 @@ std::optional<ArmatureLette> LeggiContenuto(LettoreSequenziale& lettore, const P
     numeroLetto = lettore.LeggiIntero16();
     if (lettore.InErrore() || numeroLetto != parete.NumeroParete) return std::nullopt;
 
-    ArmatureLette letto{parete.Progetto(), 0.0f, 0.0f};
+    ArmatureLette letto{parete.Progetto(), 0.0, 0.0};
     ProgettoParete& d = letto.progetto;
     if (versione > 6) d.PiegaAncoraggio = lettore.LeggiIntero16();
-    const Punto origine = LeggiPuntoAmmesso(lettore, "origine della parete", OrigineMassima);
-    letto.OrigineX = origine.X;
-    letto.OrigineY = origine.Y;
+    letto.OrigineX = OrigineLetta(LeggiCoordinataAssoluta(lettore, "origine della parete, x"));
+    letto.OrigineY = OrigineLetta(LeggiCoordinataAssoluta(lettore, "origine della parete, y"));
     for (int* diametro : {&d.DiamDir1Piu, &d.DiamDir1Meno, &d.DiamDir2Piu, &d.DiamDir2Meno})
         *diametro = lettore.LeggiIntero16();
     for (float* passo : {&d.PassoDir1Piu, &d.PassoDir1Meno, &d.PassoDir2Piu, &d.PassoDir2Meno})
@@ -254,7 +254,10 @@ std::string TestoArmature(const Parete& parete) {
     AggiungiRiga(testo, parete.DataFileSet);
     RigaInteri(testo, {parete.NumeroParete});
     RigaInteri(testo, {parete.PiegaAncoraggio});
-    RigaReali(testo, {parete.OrigineX, parete.OrigineY}, 3);
+    const std::size_t inizioOrigine = testo.size();
+    for (double origine : {parete.OrigineX, parete.OrigineY})
+        AggiungiInZona(testo, inizioOrigine, FormatoAssoluto(origine, 3));
+    AggiungiRiga(testo, {});
     RigaInteri(testo, {parete.DiamDir1Piu, parete.DiamDir1Meno, parete.DiamDir2Piu,
                        parete.DiamDir2Meno});
     RigaReali(testo, {parete.PassoDir1Piu, parete.PassoDir1Meno, parete.PassoDir2Piu,

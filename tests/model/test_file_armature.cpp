@@ -381,6 +381,11 @@ INSTANTIATE_TEST_SUITE_P(
                      .vecchio = "\r\n0.000         0.000\r\n 14 ",
                      .nuovo = "\r\n-1e8          100000000\r\n 14 ",
                      .scritto = "\r\n-100000000.000              100000000.000\r\n 14 "},
+        // Far from the analysis program's zero, where a float steps by 8 cm.
+        CasoAlLimite{.nome = "OrigineLontanaConDecimi",
+                     .vecchio = "\r\n0.000         0.000\r\n 14 ",
+                     .nuovo = "\r\n99999400.3    -99999433.7\r\n 14 ",
+                     .scritto = "\r\n99999400.300  -99999433.700\r\n 14 "},
         CasoAlLimite{.nome = "PerimetroEsternoAlBordo",
                      .vecchio = "\r\n 4 \r\n0.0           0.0\r\n0.0           300.0\r\n",
                      .nuovo = "\r\n 4 \r\n-100000       0.0\r\n0.0           100000\r\n",
