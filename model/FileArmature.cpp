@@ -123,7 +123,9 @@ void LeggiSezioni(LettoreSequenziale& lettore, ProgettoParete& d) {
     d.Sezioni.assign(d.UltSezione >= 0 ? d.UltSezione + 1 : 1, LineaSezione{});
     for (int i = 0; i <= d.UltSezione && !lettore.InErrore(); ++i) {
         LineaSezione& s = d.Sezioni[i];
-        for (Punto* p : {&s.P0, &s.P1}) *p = LeggiPuntoAmmesso(lettore, "linea di sezione");
+        // The cut runs on past the outer perimeter, which may reach the edge
+        // of the range: its ends stand beside the geometry, like its marks.
+        for (Punto* p : {&s.P0, &s.P1}) *p = LeggiPuntoDisegno(lettore, "linea di sezione");
         for (Punto* p : {&s.P2, &s.P3, &s.P4, &s.P5})
             *p = LeggiPuntoDisegno(lettore, "segno della linea di sezione");
         s.Orizzontale = LeggiConteggio(lettore, "orientamento della sezione", 0, 1);

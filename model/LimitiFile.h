@@ -15,9 +15,10 @@ inline constexpr float OrigineMassima = 1.0e8f;
 
 // Points the program places beside the geometry for the drawing (the corners
 // of a zone's parallelogram along skew directions, labels and their leaders,
-// the extreme corners of a band, section marks, dimensions and level marks)
-// may stand beyond CoordinataMassima. A reader holds them to ten times it,
-// which keeps their drawing finite and far from the float's limits.
+// the extreme corners of a band, section lines and their marks, dimensions
+// and level marks) may stand beyond CoordinataMassima. A reader holds them
+// to ten times it, which keeps their drawing finite and far from the
+// float's limits.
 inline constexpr float CoordinataDisegnoMassima = 10.0f * CoordinataMassima;
 
 // Counts, upper bounds and choices (a flag, a kind) read from a file, checked

@@ -13,10 +13,11 @@ struct StatoInterfaccia;
 // marks. False, with s untouched, when the line crosses no side.
 [[nodiscard]] bool RitagliaSezione(const Parete& parete, LineaSezione& s);
 
-// The trial cut of a new section through centro: 100 m either way along the
-// reinforcement direction of its orientation (direction 2 when orizzontale
-// is non-zero, else direction 1), or along the section's own axis when that
-// direction runs square across it. Ready for RitagliaSezione.
+// The trial cut of a new section through centro, across the whole wall (100
+// m either way, farther on a longer wall) along the reinforcement direction
+// of its orientation (direction 2 when orizzontale is non-zero, else
+// direction 1), or along the section's own axis when that direction runs
+// square across it. Ready for RitagliaSezione.
 [[nodiscard]] LineaSezione LineaDiProva(const Parete& parete, int orizzontale, Punto centro);
 
 // Display order: the vertical section lines left to right, then the
