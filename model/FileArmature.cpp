@@ -10,6 +10,7 @@
 #include "model/Parete.h"
 #include "model/RigaZone.h"
 #include "model/ScritturaAtomica.h"
+#include "model/Sezioni.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -129,6 +130,15 @@ void LeggiSezioni(LettoreSequenziale& lettore, ProgettoParete& d) {
         for (Punto* p : {&s.P2, &s.P3, &s.P4, &s.P5})
             *p = LeggiPuntoDisegno(lettore, "segno della linea di sezione");
         s.Orizzontale = LeggiConteggio(lettore, "orientamento della sezione", 0, 1);
+        // Opened as it stands, the cut would be re-cut to a stub across its
+        // line and lost at the next opening.
+        if (!lettore.InErrore() && !TaglioLungoIlSuoAsse(s))
+            lettore.SegnalaErroreRiga(
+                "la linea di sezione (" + FormatoMisura(s.P0.X) + ", " + FormatoMisura(s.P0.Y) +
+                ")-(" + FormatoMisura(s.P1.X) + ", " + FormatoMisura(s.P1.Y) +
+                ") non attraversa la parete in " +
+                (s.Orizzontale != 0 ? "orizzontale" : "verticale") +
+                ", come dice il suo orientamento (" + std::to_string(s.Orizzontale) + ").");
     }
 }
 

@@ -26,6 +26,9 @@ constexpr float ProfonditaMarcaInterna = 50.0f;
 // longer wall this far beyond the farthest vertex of the outer perimeter (cm).
 constexpr double MezzaLineaProva = 10000.0;
 constexpr double MargineLineaProva = 100.0;
+// A stored cut may fall short of its two run-outs along its own axis by the
+// rounding of the file's decimals at the edge of the coordinate range (cm).
+constexpr float ScartoCorsa = 0.1f;
 // Below this share of its length along the section's axis a trial direction
 // runs across the section.
 constexpr float QuasiTraverso = 1e-3f;
@@ -114,6 +117,14 @@ LineaSezione LineaLungo(const Parete& parete, int orizzontale, Punto centro, dou
     return prova;
 }
 
+// How far the cut of s runs along the first axis of its section frame (cm).
+double CorsaLungoLAsse(const LineaSezione& s) {
+    PuntoSezione inizio, fine;
+    RuotaInDirezione(s.Orizzontale, s.P0.X, s.P0.Y, inizio.u, inizio.v);
+    RuotaInDirezione(s.Orizzontale, s.P1.X, s.P1.Y, fine.u, fine.v);
+    return static_cast<double>(fine.u) - inizio.u;
+}
+
 // The trial cut that re-cuts a stored section along its own line. Each end
 // of a record lies 25 cm past its crossing along the first axis of the
 // section frame, at the crossing's level: taking the run-outs back gives the
@@ -125,7 +136,7 @@ LineaSezione LineaDelTaglio(const Parete& parete, const LineaSezione& s) {
     PuntoSezione inizio, fine;
     RuotaInDirezione(o, s.P0.X, s.P0.Y, inizio.u, inizio.v);
     RuotaInDirezione(o, s.P1.X, s.P1.Y, fine.u, fine.v);
-    double du = static_cast<double>(fine.u) - inizio.u;
+    double du = CorsaLungoLAsse(s);
     const double dv = static_cast<double>(fine.v) - inizio.v;
     if (du > 2.0 * Sporgenza) du -= 2.0 * Sporgenza;
     const double lunghezza = std::hypot(du, dv);
@@ -170,6 +181,10 @@ LineaSezione LineaDiProva(const Parete& parete, int orizzontale, Punto centro) {
     RuotaInDirezione(orizzontale, verso.X, verso.Y, telaio.u, telaio.v);
     if (std::fabs(telaio.u) < QuasiTraverso) RuotaDaDirezione(orizzontale, 1.0f, 0.0f, verso.X, verso.Y);
     return LineaLungo(parete, orizzontale, centro, verso.X, verso.Y);
+}
+
+bool TaglioLungoIlSuoAsse(const LineaSezione& s) {
+    return std::fabs(CorsaLungoLAsse(s)) >= 2.0 * Sporgenza - ScartoCorsa;
 }
 
 void OrdinaSezioni(Parete& parete) {

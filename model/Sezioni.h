@@ -20,6 +20,13 @@ struct StatoInterfaccia;
 // square across it. Ready for RitagliaSezione.
 [[nodiscard]] LineaSezione LineaDiProva(const Parete& parete, int orizzontale, Punto centro);
 
+// Whether the cut P0-P1 runs along the first axis of the section frame of
+// its flag Orizzontale by at least its two run-outs, as every cut that
+// RitagliaSezione makes does (either way). A cut across its axis (a vertical
+// line flagged horizontal) says one thing with its line and another with its
+// flag: a file that holds one is damaged.
+[[nodiscard]] bool TaglioLungoIlSuoAsse(const LineaSezione& s);
+
 // Display order: the vertical section lines left to right, then the
 // horizontal ones bottom to top. The section numbers on the drawings follow
 // this order, so the exchange sort is kept as it is (not stable).

@@ -211,3 +211,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasoParetaLunga>& info) {
         return std::string(info.param.nome);
     });
+
+// A section record whose flag contradicts its line (a vertical line flagged
+// horizontal, from a damaged or hand-edited file) is told at opening with its
+// line, and the design file is left as it is on disk: nothing is cut to a
+// stub or deleted without a word.
+TEST(SezioneContraddittoria, DettaAllAperturaENonToccata) {
+    CartellaTemporanea cartella;
+    const std::string parete = cartella.Scrivi("P5.SET", FileRettangolo(500, 300));
+    FinestraRegistrata finestra;
+    Sessione posata;
+    ASSERT_TRUE(LeggiParete(posata, parete, finestra).Riuscito());
+    posata.parete.FileCorrente = parete;
+    posata.parete.CartellaLavoro = cartella.Percorso().string();
+    LineaSezione s = LineaDiProva(posata.parete, 0, {250, 150});
+    ASSERT_TRUE(RitagliaSezione(posata.parete, s));
+    posata.parete.Sezioni = {s};
+    posata.parete.UltSezione = 0;
+    ASSERT_TRUE(SalvaParete(posata, parete, finestra).Riuscito());
+
+    const std::string armature = (cartella.Percorso() / "P5.ARS").string();
+    const std::string guasto =
+        Sostituisci(Contenuto(armature), "335.000\r\n 0 \r\n", "335.000\r\n 1 \r\n");
+    cartella.Scrivi("P5.ARS", guasto);
+    FinestraRegistrata avvisi;
+    Sessione aperta;
+    ASSERT_TRUE(LeggiParete(aperta, parete, avvisi).Riuscito());
+    ASSERT_EQ(avvisi.Messaggi().size(), 1u);
+    EXPECT_NE(avvisi.Messaggi()[0].find(
+                  "la linea di sezione (250, -25)-(250, 325) non attraversa la parete in "
+                  "orizzontale, come dice il suo orientamento (1)."),
+              std::string::npos)
+        << avvisi.Messaggi()[0];
+    EXPECT_EQ(aperta.parete.UltSezione, -1);
+    EXPECT_EQ(Contenuto(armature), guasto);
+}
