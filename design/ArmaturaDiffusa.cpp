@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -148,16 +149,18 @@ StratoDiffuso StratoDellaFaccia(const Parete& parete, int lato, int direzione) {
     return {static_cast<int>(DiamStrato(parete, k)), PassoStrato(parete, k)};
 }
 
-// Summed cut length of one layer's bars, each measured as a developed bar.
-float LunghezzaStrato(const Parete& parete, const Impostazioni& imp, int direzione,
-                      const StratoDiffuso& strato) {
+// Summed cut length of one layer's bars, each measured as a developed bar in
+// whole cm. Summed exactly: a long wall at a fine spacing lays more than a
+// float counts in whole cm.
+std::int64_t LunghezzaStrato(const Parete& parete, const Impostazioni& imp, int direzione,
+                             const StratoDiffuso& strato) {
     const BersaglioMisura misura(imp);
-    float somma = 0.0f;
+    std::int64_t somma = 0;
     std::vector<int> solai;
     MisureRipetute ripetute;
     PercorriBarre(parete, RuotaContorno(parete, direzione), direzione, strato.Passo,
                   [&](float a, float c, float) {
-                      somma += static_cast<float>(ripetute.Lunghezza(a, c, 1, 1, [&] {
+                      somma += ripetute.Lunghezza(a, c, 1, 1, [&] {
                           if (direzione == 0) {
                               // In the bar frame of direction 1, x is the model height.
                               // The slabs are chosen over this bar's own stretch.
@@ -169,7 +172,7 @@ float LunghezzaStrato(const Parete& parete, const Impostazioni& imp, int direzio
                           }
                           return DisFerroOrizz(parete, imp, 0, 0, 0.0f, a, c, strato.Diametro,
                                                strato.Passo, 1, 1, misura);
-                      }));
+                      });
                   });
     return somma;
 }
@@ -194,16 +197,20 @@ void ArmaturaDiffusa(const Parete& parete, float dx, float dy, int lato, const B
 std::optional<QuantitaFaccia> MisuraArmaturaDiffusa(const Parete& parete,
                                                     const Impostazioni& imp, int lato) {
     if (!ContorniPronti(parete)) return std::nullopt;
-    const auto peso = [](int diametro, float lunghezza) {
-        return static_cast<float>(AreaBarra(diametro) * PesoSpecificoFerro * lunghezza);
+    // The length and the weight are each rounded once, from the exact sum.
+    const auto peso = [](int diametro, std::int64_t lunghezza) {
+        return static_cast<float>(AreaBarra(diametro) * PesoSpecificoFerro *
+                                  static_cast<double>(lunghezza));
     };
     const StratoDiffuso strato1 = StratoDellaFaccia(parete, lato, 0);
     const StratoDiffuso strato2 = StratoDellaFaccia(parete, lato, 1);
+    const std::int64_t lunghezza1 = LunghezzaStrato(parete, imp, 0, strato1);
+    const std::int64_t lunghezza2 = LunghezzaStrato(parete, imp, 1, strato2);
     QuantitaFaccia q;
-    q.LungDir1 = LunghezzaStrato(parete, imp, 0, strato1);
-    q.PesoDir1 = peso(strato1.Diametro, q.LungDir1);
-    q.LungDir2 = LunghezzaStrato(parete, imp, 1, strato2);
-    q.PesoDir2 = peso(strato2.Diametro, q.LungDir2);
+    q.LungDir1 = static_cast<float>(lunghezza1);
+    q.PesoDir1 = peso(strato1.Diametro, lunghezza1);
+    q.LungDir2 = static_cast<float>(lunghezza2);
+    q.PesoDir2 = peso(strato2.Diametro, lunghezza2);
     return q;
 }
 

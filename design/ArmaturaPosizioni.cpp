@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -91,19 +92,21 @@ float MisuraZona(const Parete& parete, const Impostazioni& imp, int p, MisuraFac
     const PosizioneArm& pos = parete.Posizioni[p];
     const BersaglioMisura misura(imp);
     MisureRipetute ripetute;
-    float somma = 0.0f;
+    // Whole cm, summed exactly: a long zone at a fine spacing lays more than
+    // a float counts.
+    std::int64_t somma = 0;
     PercorriZona(*zona, faccia.Contorno[zona->Direzione], pos.Passo, FineScansione::PrimaDelBordo,
                  [&](const LineaZona& l) {
                      for (const FerroZona& f : l.Ferri.Ferri) {
-                         somma += static_cast<float>(ripetute.Lunghezza(
+                         somma += ripetute.Lunghezza(
                              f.Inizio, f.Fine, f.GambaInizio, f.GambaFine, [&] {
                                  return DisFerroZona(parete, imp, zona->Direzione, f, pos.Diametro,
                                                      pos.Passo, PosaFerro{.Posizione = p + 1},
                                                      faccia.Solai, misura);
-                             }));
+                             });
                      }
                  });
-    return somma;
+    return static_cast<float>(somma);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/Angoli.h"
 #include "model/CaricaArmature.h"
 #include "model/Cartelle.h"
+#include "model/CoordinateAssolute.h"
 #include "model/Direzioni.h"
 #include "model/Estensione.h"
 #include "model/FileArmature.h"
@@ -39,13 +40,6 @@ void Avvisa(InterfacciaFinestra& finestra, const std::string& testo) {
     finestra.Messaggio(testo, TitoloAvviso, IconaMessaggio::Esclamazione);
 }
 
-// Coordinates of the analysis program are 32-bit floats carrying one decimal:
-// the float as stored is rounded to 0.1, halves to the even digit (1400.35 is
-// stored as 1400.3499756 and gives 1400.3).
-float ArrotondaDecimo(float x) {
-    return static_cast<float>(std::nearbyint(static_cast<double>(x) * 10.0) / 10.0);
-}
-
 void Fuori(LettoreSequenziale& lettore, const std::string& cosa) {
     lettore.SegnalaErroreRiga(cosa + " fuori dall'intervallo ammesso.");
 }
@@ -62,14 +56,21 @@ int LeggiDiametro(LettoreSequenziale& lettore) {
     return lettore.InErrore() ? 0 : diametro;
 }
 
+// A point in the analysis program's coordinates, as the wall keeps it before
+// the origin is taken off (model/CoordinateAssolute.h).
+struct PuntoAssoluto {
+    double X = 0.0;
+    double Y = 0.0;
+};
+
 // Removes every vertex whose successor lies on the line through its
 // predecessor and itself, then closes the array: vertices 0 to n, n = 0.
-void TogliVerticiAllineati(std::vector<Punto>& c, int& n) {
+void TogliVerticiAllineati(std::vector<PuntoAssoluto>& c, int& n) {
     int i = 0;
     while (i <= n - 1) {
-        const Punto prec = c[i == 0 ? n - 1 : i - 1];
-        const Punto succ = c[i == n - 1 ? 0 : i + 1];
-        if (PuntiAllineati(prec.X, prec.Y, c[i].X, c[i].Y, succ.X, succ.Y)) {
+        const PuntoAssoluto prec = c[i == 0 ? n - 1 : i - 1];
+        const PuntoAssoluto succ = c[i == n - 1 ? 0 : i + 1];
+        if (PuntiAllineatiPrecisi(prec.X, prec.Y, c[i].X, c[i].Y, succ.X, succ.Y)) {
             c.erase(c.begin() + i);
             --n;
         } else {
@@ -80,17 +81,22 @@ void TogliVerticiAllineati(std::vector<Punto>& c, int& n) {
     c[n] = c[0];
 }
 
-// A point in the analysis program's coordinates, as the wall keeps it.
-Punto LeggiPuntoParete(LettoreSequenziale& lettore, const std::string& cosa) {
-    const Punto v = LeggiPuntoAmmesso(lettore, cosa, OrigineMassima);
-    return {ArrotondaDecimo(v.X), ArrotondaDecimo(v.Y)};
+PuntoAssoluto LeggiPuntoParete(LettoreSequenziale& lettore, const std::string& cosa) {
+    const double x = LeggiCoordinataAssoluta(lettore, cosa + ", x");
+    const double y = LeggiCoordinataAssoluta(lettore, cosa + ", y");
+    return {DecimoAssoluto(x), DecimoAssoluto(y)};
 }
 
 // A point read at line riga must lie within CoordinataMassima of the origin.
-void VerificaPunto(LettoreSequenziale& lettore, int riga, const std::string& cosa, Punto v,
-                   const Parete& p) {
-    VerificaCoordinata(lettore, riga, cosa + ", x", v.X, p.OrigineX);
-    VerificaCoordinata(lettore, riga, cosa + ", y", v.Y, p.OrigineY);
+void VerificaPunto(LettoreSequenziale& lettore, int riga, const std::string& cosa,
+                   PuntoAssoluto v, const Parete& p) {
+    VerificaCoordinataAssoluta(lettore, riga, cosa + ", x", v.X, p.OrigineX);
+    VerificaCoordinataAssoluta(lettore, riga, cosa + ", y", v.Y, p.OrigineY);
+}
+
+// The point relative to the origin, as the wall keeps it.
+Punto Relativo(PuntoAssoluto v, const Parete& p) {
+    return {static_cast<float>(v.X - p.OrigineX), static_cast<float>(v.Y - p.OrigineY)};
 }
 
 void LeggiContorno(Parete& p, LettoreSequenziale& lettore) {
@@ -104,7 +110,7 @@ void LeggiContorno(Parete& p, LettoreSequenziale& lettore) {
     // The origin is known once the outline is read; each vertex is judged
     // against it at its own line.
     struct VerticeLetto {
-        Punto Letto;
+        PuntoAssoluto Letto;
         int Riga = 0;
     };
     std::vector<VerticeLetto> letti(n);
@@ -114,9 +120,9 @@ void LeggiContorno(Parete& p, LettoreSequenziale& lettore) {
         lettore.LeggiCommento();
     }
     if (lettore.InErrore()) return;
-    p.Contorno.assign(n + 1, Punto{});
-    for (int i = 0; i < n; ++i) p.Contorno[i] = letti[i].Letto;
-    TogliVerticiAllineati(p.Contorno, n);
+    std::vector<PuntoAssoluto> contorno(n + 1);
+    for (int i = 0; i < n; ++i) contorno[i] = letti[i].Letto;
+    TogliVerticiAllineati(contorno, n);
     if (n < 3) {
         lettore.SegnalaErrore("Il contorno della parete ha meno di 3 vertici non allineati.");
         return;
@@ -126,15 +132,13 @@ void LeggiContorno(Parete& p, LettoreSequenziale& lettore) {
     p.OrigineX = OrigineMassima;
     p.OrigineY = OrigineMassima;
     for (int i = 0; i < n; ++i) {
-        p.OrigineX = std::min(p.OrigineX, p.Contorno[i].X);
-        p.OrigineY = std::min(p.OrigineY, p.Contorno[i].Y);
+        p.OrigineX = std::min(p.OrigineX, contorno[i].X);
+        p.OrigineY = std::min(p.OrigineY, contorno[i].Y);
     }
     for (const VerticeLetto& v : letti)
         VerificaPunto(lettore, v.Riga, "vertice del contorno", v.Letto, p);
-    for (Punto& v : p.Contorno) {
-        v.X -= p.OrigineX;
-        v.Y -= p.OrigineY;
-    }
+    p.Contorno.assign(n + 1, Punto{});
+    for (int i = 0; i <= n; ++i) p.Contorno[i] = Relativo(contorno[i], p);
 }
 
 // Each opening: a count, then its vertices; a count of 0 or less ends the block.
@@ -151,10 +155,11 @@ void LeggiAperture(Parete& p, LettoreSequenziale& lettore) {
         if (vertici <= 0) break;
         if (static_cast<int>(p.PuntiApertura.size()) <= k) p.PuntiApertura.resize(k + 1);
         for (int j = 0; j < vertici; ++j) {
-            const Punto v = LeggiPuntoParete(lettore, "vertice dell'apertura");
+            const PuntoAssoluto v = LeggiPuntoParete(lettore, "vertice dell'apertura");
             VerificaPunto(lettore, lettore.NumeroRiga(), "vertice dell'apertura", v, p);
             lettore.LeggiCommento();
-            p.AggiungiVerticeApertura(k, j, v.X - p.OrigineX, v.Y - p.OrigineY);
+            const Punto relativo = Relativo(v, p);
+            p.AggiungiVerticeApertura(k, j, relativo.X, relativo.Y);
         }
         p.PuntiApertura[k] = vertici;
         ++k;
@@ -173,13 +178,14 @@ void LeggiNodi(Parete& p, LettoreSequenziale& lettore, double versione) {
     for (int i = 0; i < p.NumNodi; ++i) {
         Nodo& nodo = p.Nodi[i];
         if (versione > 0) nodo.Id = lettore.LeggiIntero32();
-        const Punto v = LeggiPuntoParete(lettore, "nodo");
+        const PuntoAssoluto v = LeggiPuntoParete(lettore, "nodo");
         VerificaPunto(lettore, lettore.NumeroRiga(), "nodo", v, p);
         // The file lists "lato -" before "lato +".
         for (int slot : {2, 3, 0, 1}) nodo.Richiesta[slot] = lettore.LeggiReale();
         lettore.LeggiCommento();
-        nodo.X = v.X - p.OrigineX;
-        nodo.Y = v.Y - p.OrigineY;
+        const Punto relativo = Relativo(v, p);
+        nodo.X = relativo.X;
+        nodo.Y = relativo.Y;
     }
 }
 

@@ -81,7 +81,8 @@ void NascondiRientranze(const AssiCatena& assi, std::vector<Voce>& lista) {
 void AggiungiLivello(Parete& parete, float quota, float y) {
     AggiungiQuotaLivello(parete, {.X = quota - DistanzaLivelli,
                                   .Y = y,
-                                  .Valore = parete.OrigineY + y,
+                                  // A level mark keeps a float, as its file does.
+                                  .Valore = static_cast<float>(parete.OrigineY + y),
                                   .Vista = TutteLeViste});
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/BandaCordolo.h"
 #include "model/Codifica.h"
+#include "model/CoordinateAssolute.h"
 #include "model/FileSolai.h"
 #include "model/LettoreSequenziale.h"
 #include "model/LimitiFile.h"
@@ -9,6 +10,7 @@
 #include "model/Parete.h"
 #include "model/RigaZone.h"
 #include "model/ScritturaAtomica.h"
+#include "model/Sezioni.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -68,8 +70,8 @@ void ScriviPerimetro(std::string& testo, const std::vector<Punto>& perimetro, in
 // What the file gives: the design and the origin, read into copies.
 struct ArmatureLette {
     ProgettoParete progetto;
-    float OrigineX = 0.0f;
-    float OrigineY = 0.0f;
+    double OrigineX = 0.0;
+    double OrigineY = 0.0;
 };
 
 // What the drawing places beside the geometry.
@@ -122,10 +124,21 @@ void LeggiSezioni(LettoreSequenziale& lettore, ProgettoParete& d) {
     d.Sezioni.assign(d.UltSezione >= 0 ? d.UltSezione + 1 : 1, LineaSezione{});
     for (int i = 0; i <= d.UltSezione && !lettore.InErrore(); ++i) {
         LineaSezione& s = d.Sezioni[i];
-        for (Punto* p : {&s.P0, &s.P1}) *p = LeggiPuntoAmmesso(lettore, "linea di sezione");
+        // The cut runs on past the outer perimeter, which may reach the edge
+        // of the range: its ends stand beside the geometry, like its marks.
+        for (Punto* p : {&s.P0, &s.P1}) *p = LeggiPuntoDisegno(lettore, "linea di sezione");
         for (Punto* p : {&s.P2, &s.P3, &s.P4, &s.P5})
             *p = LeggiPuntoDisegno(lettore, "segno della linea di sezione");
         s.Orizzontale = LeggiConteggio(lettore, "orientamento della sezione", 0, 1);
+        // Opened as it stands, the cut would be re-cut to a stub across its
+        // line and lost at the next opening.
+        if (!lettore.InErrore() && !TaglioLungoIlSuoAsse(s))
+            lettore.SegnalaErroreRiga(
+                "la linea di sezione (" + FormatoMisura(s.P0.X) + ", " + FormatoMisura(s.P0.Y) +
+                ")-(" + FormatoMisura(s.P1.X) + ", " + FormatoMisura(s.P1.Y) +
+                ") non attraversa la parete in " +
+                (s.Orizzontale != 0 ? "orizzontale" : "verticale") +
+                ", come dice il suo orientamento (" + std::to_string(s.Orizzontale) + ").");
     }
 }
 
@@ -215,12 +228,11 @@ std::optional<ArmatureLette> LeggiContenuto(LettoreSequenziale& lettore, const P
     numeroLetto = lettore.LeggiIntero16();
     if (lettore.InErrore() || numeroLetto != parete.NumeroParete) return std::nullopt;
 
-    ArmatureLette letto{parete.Progetto(), 0.0f, 0.0f};
+    ArmatureLette letto{parete.Progetto(), 0.0, 0.0};
     ProgettoParete& d = letto.progetto;
     if (versione > 6) d.PiegaAncoraggio = lettore.LeggiIntero16();
-    const Punto origine = LeggiPuntoAmmesso(lettore, "origine della parete", OrigineMassima);
-    letto.OrigineX = origine.X;
-    letto.OrigineY = origine.Y;
+    letto.OrigineX = OrigineLetta(LeggiCoordinataAssoluta(lettore, "origine della parete, x"));
+    letto.OrigineY = OrigineLetta(LeggiCoordinataAssoluta(lettore, "origine della parete, y"));
     for (int* diametro : {&d.DiamDir1Piu, &d.DiamDir1Meno, &d.DiamDir2Piu, &d.DiamDir2Meno})
         *diametro = lettore.LeggiIntero16();
     for (float* passo : {&d.PassoDir1Piu, &d.PassoDir1Meno, &d.PassoDir2Piu, &d.PassoDir2Meno})
@@ -254,7 +266,10 @@ std::string TestoArmature(const Parete& parete) {
     AggiungiRiga(testo, parete.DataFileSet);
     RigaInteri(testo, {parete.NumeroParete});
     RigaInteri(testo, {parete.PiegaAncoraggio});
-    RigaReali(testo, {parete.OrigineX, parete.OrigineY}, 3);
+    const std::size_t inizioOrigine = testo.size();
+    for (double origine : {parete.OrigineX, parete.OrigineY})
+        AggiungiInZona(testo, inizioOrigine, FormatoAssoluto(origine, 3));
+    AggiungiRiga(testo, {});
     RigaInteri(testo, {parete.DiamDir1Piu, parete.DiamDir1Meno, parete.DiamDir2Piu,
                        parete.DiamDir2Meno});
     RigaReali(testo, {parete.PassoDir1Piu, parete.PassoDir1Meno, parete.PassoDir2Piu,

@@ -47,6 +47,8 @@ std::string TestoArmature(const Parete& parete);
 // outcome names the file and the fault. Coordinates and lengths must lie in
 // the ranges of LimitiFile.h: the geometry within CoordinataMassima of the
 // origin, what the drawing places beside it within CoordinataDisegnoMassima.
+// A section line whose cut runs across the axis its orientation names
+// (TaglioLungoIlSuoAsse) is refused at its line too.
 [[nodiscard]] Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione);
 // The same from the file's bytes; percorso only names the file in messages.
 [[nodiscard]] Esito LeggiArmatureDaTesto(Parete& parete, const std::string& contenuto,

@@ -205,6 +205,10 @@ bool PuntiAllineati(float x1, float y1, float x2, float y2, float x3, float y3) 
     return PuntiAllineatiT(x1, y1, x2, y2, x3, y3);
 }
 
+bool PuntiAllineatiPrecisi(double x1, double y1, double x2, double y2, double x3, double y3) {
+    return PuntiAllineatiT(x1, y1, x2, y2, x3, y3);
+}
+
 bool PuntoInternoSegmento(float px, float py, float ax, float ay, float bx, float by) {
     return PuntoInternoSegmentoT(px, py, ax, ay, bx, by);
 }

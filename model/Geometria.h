@@ -46,6 +46,8 @@ void IntersezioneSegmentiPrecisa(double x1, double y1, double x2, double y2,
 
 // True when P3 lies on the line through P1 and P2.
 bool PuntiAllineati(float x1, float y1, float x2, float y2, float x3, float y3);
+// The same on double coordinates (the absolute ones of the wall file).
+bool PuntiAllineatiPrecisi(double x1, double y1, double x2, double y2, double x3, double y3);
 
 // True when P lies on segment AB and is not one of its ends.
 bool PuntoInternoSegmento(float px, float py, float ax, float ay, float bx, float by);

@@ -1,10 +1,12 @@
 #include "model/LimitiFile.h"
 
+#include "model/CoordinateAssolute.h"
 #include "model/LettoreSequenziale.h"
 #include "model/Numeri.h"
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 int LeggiConteggio(LettoreSequenziale& lettore, const std::string& cosa, int minimo, int massimo) {
     const int valore = lettore.LeggiIntero16();
@@ -25,7 +27,8 @@ int LeggiUltimoIndice(LettoreSequenziale& lettore, const std::string& cosa, int 
 namespace {
 
 // The value as read, in its shortest text: the message shows what the file held.
-std::string TestoLetto(float valore) {
+template <typename T>
+std::string TestoLetto(T valore) {
     std::array<char, 32> testo{};
     const auto fine = std::to_chars(testo.data(), testo.data() + testo.size(), valore,
                                     std::chars_format::general).ptr;
@@ -45,12 +48,13 @@ void VerificaPassoScritto(LettoreSequenziale& lettore, float passo, const std::s
 namespace {
 
 // In double: the bounds of a far origin are not all floats.
+template <typename T>
 void VerificaIntervallo(LettoreSequenziale& lettore, int riga, const std::string& cosa,
-                        float valore, double minimo, double massimo) {
+                        T valore, double minimo, double massimo) {
     if (lettore.InErrore() || (valore >= minimo && valore <= massimo)) return;
     lettore.SegnalaErroreRiga(riga, cosa + ": " + TestoLetto(valore) + " non è ammesso (da " +
-                                        FormatoDec(static_cast<float>(minimo), 0) + " a " +
-                                        FormatoDec(static_cast<float>(massimo), 0) + " cm).");
+                                        FormatoDecDoppia(minimo, 0) + " a " +
+                                        FormatoDecDoppia(massimo, 0) + " cm).");
 }
 
 }  // namespace
@@ -59,6 +63,16 @@ void VerificaCoordinata(LettoreSequenziale& lettore, int riga, const std::string
                         float valore, float origine, float massimo) {
     VerificaIntervallo(lettore, riga, cosa, valore, static_cast<double>(origine) - massimo,
                        static_cast<double>(origine) + massimo);
+}
+
+void VerificaCoordinataAssoluta(LettoreSequenziale& lettore, int riga, const std::string& cosa,
+                                double valore, double origine) {
+    const double minimo = origine - CoordinataMassima, massimo = origine + CoordinataMassima;
+    // Near the zero the value is the float the wall keeps, told by its own text.
+    if (std::fabs(valore) < LimiteAssolutaFloat)
+        VerificaIntervallo(lettore, riga, cosa, static_cast<float>(valore), minimo, massimo);
+    else
+        VerificaIntervallo(lettore, riga, cosa, valore, minimo, massimo);
 }
 
 void VerificaLunghezza(LettoreSequenziale& lettore, const std::string& cosa, float valore,
@@ -70,6 +84,13 @@ float LeggiCoordinata(LettoreSequenziale& lettore, const std::string& cosa, floa
     const float valore = lettore.LeggiReale();
     VerificaCoordinata(lettore, lettore.NumeroRiga(), cosa, valore, 0.0f, massimo);
     return lettore.InErrore() ? 0.0f : valore;
+}
+
+double LeggiCoordinataAssoluta(LettoreSequenziale& lettore, const std::string& cosa) {
+    const double valore = lettore.LeggiNumero();
+    VerificaIntervallo(lettore, lettore.NumeroRiga(), cosa, valore, -OrigineMassima,
+                       OrigineMassima);
+    return lettore.InErrore() ? 0.0 : valore;
 }
 
 Punto LeggiPuntoAmmesso(LettoreSequenziale& lettore, const std::string& cosa, float massimo) {

@@ -15,9 +15,10 @@ inline constexpr float OrigineMassima = 1.0e8f;
 
 // Points the program places beside the geometry for the drawing (the corners
 // of a zone's parallelogram along skew directions, labels and their leaders,
-// the extreme corners of a band, section marks, dimensions and level marks)
-// may stand beyond CoordinataMassima. A reader holds them to ten times it,
-// which keeps their drawing finite and far from the float's limits.
+// the extreme corners of a band, section lines and their marks, dimensions
+// and level marks) may stand beyond CoordinataMassima. A reader holds them
+// to ten times it, which keeps their drawing finite and far from the
+// float's limits.
 inline constexpr float CoordinataDisegnoMassima = 10.0f * CoordinataMassima;
 
 // Counts, upper bounds and choices (a flag, a kind) read from a file, checked
@@ -42,6 +43,11 @@ void VerificaPassoScritto(LettoreSequenziale& lettore, float passo, const std::s
 void VerificaCoordinata(LettoreSequenziale& lettore, int riga, const std::string& cosa,
                         float valore, float origine = 0.0f, float massimo = CoordinataMassima);
 
+// The same for an absolute coordinate of the wall file and the wall's
+// origin, both in double (model/CoordinateAssolute.h).
+void VerificaCoordinataAssoluta(LettoreSequenziale& lettore, int riga, const std::string& cosa,
+                                double valore, double origine);
+
 // A length, width or spacing as read at the current line, cm: one outside
 // minimo..massimo puts the reader in error there, naming cosa and the value.
 void VerificaLunghezza(LettoreSequenziale& lettore, const std::string& cosa, float valore,
@@ -51,6 +57,11 @@ void VerificaLunghezza(LettoreSequenziale& lettore, const std::string& cosa, flo
 // range the reader is in error and the result is 0.
 float LeggiCoordinata(LettoreSequenziale& lettore, const std::string& cosa,
                       float massimo = CoordinataMassima);
+
+// Reads an absolute coordinate of the analysis program in double, within
+// OrigineMassima of its zero; out of range the reader is in error and the
+// result is 0.
+double LeggiCoordinataAssoluta(LettoreSequenziale& lettore, const std::string& cosa);
 
 // Reads a point x, y within massimo of the wall's origin; cosa names the
 // point, and the message says which coordinate.

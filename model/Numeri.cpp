@@ -16,12 +16,13 @@ namespace {
 
 // A number as decimal digits: value = 0.Cifre x 10^Punto, sign apart.
 // Formatting rounds these digits, the shortest that read back as the same
-// float, so 2.675 prints as typed and not as its binary 2.67499995...
-// A float's shortest text has at most nine digits, and a rounding that
-// carries a digit in front has dropped one first: the digits fit an array.
+// float (or double), so 2.675 prints as typed and not as its binary
+// 2.67499995... A float's shortest text has at most nine digits, a double's
+// seventeen, and a rounding that carries a digit in front has dropped one
+// first: the digits fit an array.
 struct Decimale {
     bool Negativo = false;
-    std::array<char, 9> Cifre{};  // no leading or trailing zeros
+    std::array<char, 17> Cifre{};  // no leading or trailing zeros
     int NumCifre = 0;             // 0 for zero
     int Punto = 0;                // digits before the decimal point
 };
@@ -31,9 +32,10 @@ void TogliZeriFinali(Decimale& d) {
     if (d.NumCifre == 0) d = Decimale{};
 }
 
-Decimale DecimaleDi(float x) {
+template <typename T>
+Decimale DecimaleDi(T x) {
     Decimale d;
-    if (x == 0.0f) return d;
+    if (x == T{0}) return d;
     // d.ddde+XX
     std::array<char, 32> testo{};
     const auto fine =
@@ -194,11 +196,10 @@ float ArrotondaMezzoGiu(float x) { return AlMezzo(x, {0.0f, 0.0f, 0.0f, 0.5f, 0.
 
 float ArrotondaMezzo(float x) { return AlMezzo(x, {0.0f, 0.0f, 0.5f, 0.5f, 1.0f}); }
 
-std::string FormatoDec(float x, int n) {
-    if (!std::isfinite(x)) return TestoNonFinito(x);
-    if (n < 0) n = 0;
-    if (std::optional<std::string> diretto = FormatoDecDiretto(x, n)) return std::move(*diretto);
-    Decimale d = DecimaleDi(x);
+namespace {
+
+// The digits of d with exactly n decimals (n >= 0), halves away from zero.
+std::string TestoDecimale(Decimale d, int n) {
     ArrotondaCifre(d, n, Pareggio::LontanoDaZero);
     // A value that rounds to zero loses its sign: "-0.00" would only puzzle.
     std::string testo = d.Negativo ? "-" : "";
@@ -211,6 +212,20 @@ std::string FormatoDec(float x, int n) {
         for (int i = 0; i < n; ++i) testo.push_back(CifraAlPosto(d, d.Punto + i));
     }
     return testo;
+}
+
+}  // namespace
+
+std::string FormatoDec(float x, int n) {
+    if (!std::isfinite(x)) return TestoNonFinito(x);
+    if (n < 0) n = 0;
+    if (std::optional<std::string> diretto = FormatoDecDiretto(x, n)) return std::move(*diretto);
+    return TestoDecimale(DecimaleDi(x), n);
+}
+
+std::string FormatoDecDoppia(double x, int n) {
+    if (!std::isfinite(x)) return TestoNonFinito(static_cast<float>(x));
+    return TestoDecimale(DecimaleDi(x), std::max(n, 0));
 }
 
 float ValoreScritto(float x, int n) {

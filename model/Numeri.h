@@ -30,6 +30,11 @@ float ArrotondaMezzo(float x);
 // x with exactly n decimals (n < 0 counts as 0), halves away from zero.
 std::string FormatoDec(float x, int n);
 
+// The same for a double: its shortest text rounded, so a value read from a
+// file's text prints as that text. For the absolute coordinates of the
+// analysis program, which a float cannot hold.
+std::string FormatoDecDoppia(double x, int n);
+
 // x as a file keeps it: its text of FormatoDec(x, n) read back as a float.
 // A value a file must give back with its meaning (a positive spacing, a
 // valid scale) is one whose kept value still has it.

@@ -46,8 +46,10 @@ struct DatiFileParete {
 
     std::vector<Punto> Contorno;
     int NumPuntiContorno = 0;  // 0 = no wall loaded
-    float OrigineX = 0.0f;
-    float OrigineY = 0.0f;
+    // In the analysis program's coordinates, up to 1e8 cm from its zero:
+    // double (model/CoordinateAssolute.h).
+    double OrigineX = 0.0;
+    double OrigineY = 0.0;
 
     // Openings: open rings stored one after the other in XAperture/YAperture.
     int NumAperture = 0;

@@ -1,5 +1,6 @@
 #include "model/SalvaPareteTesto.h"
 
+#include "model/CoordinateAssolute.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
 #include "model/RigaZone.h"
@@ -49,8 +50,9 @@ void AggiungiBlocco(std::string& testo, const Parete& parete) {
     for (int i = 0; i < nodi; ++i) {
         const Nodo& nodo = parete.Nodi[i];
         RigaZone riga;
-        riga << InteroFile(nodo.Id) << FormatoDec(parete.OrigineX + nodo.X, DecimaliVerifica)
-             << FormatoDec(parete.OrigineY + nodo.Y, DecimaliVerifica)
+        riga << InteroFile(nodo.Id)
+             << FormatoAssoluto(CoordinataAssoluta(parete.OrigineX, nodo.X), DecimaliVerifica)
+             << FormatoAssoluto(CoordinataAssoluta(parete.OrigineY, nodo.Y), DecimaliVerifica)
              << FormatoDec(Fornita(nodo, 2), DecimaliVerifica)
              << FormatoDec(Fornita(nodo, 3), DecimaliVerifica);
         if (parete.MagliaUnica != 0)

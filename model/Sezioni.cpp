@@ -4,6 +4,7 @@
 #include "model/Parete.h"
 #include "model/StatoInterfaccia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -21,7 +22,13 @@ constexpr float Sporgenza = 25.0f;
 constexpr float ScostamentoMarca = 10.0f;
 constexpr float ProfonditaMarca = 30.0f;
 constexpr float ProfonditaMarcaInterna = 50.0f;
-constexpr double MezzaLineaProva = 10000.0;  // cm either side of the centre
+// A trial cut reaches at least this far either side of its centre, and on a
+// longer wall this far beyond the farthest vertex of the outer perimeter (cm).
+constexpr double MezzaLineaProva = 10000.0;
+constexpr double MargineLineaProva = 100.0;
+// A stored cut may fall short of its two run-outs along its own axis by the
+// rounding of the file's decimals at the edge of the coordinate range (cm).
+constexpr float ScartoCorsa = 0.1f;
 // Below this share of its length along the section's axis a trial direction
 // runs across the section.
 constexpr float QuasiTraverso = 1e-3f;
@@ -85,15 +92,37 @@ void Ritaglia(LineaSezione& s, const std::vector<PuntoSezione>& attraversamenti)
     s.P5 = DalTelaio(o, b + ScostamentoMarca, ultimo.v - ProfonditaMarca);
 }
 
-// A trial cut of 100 m either way through centro along (c, s).
-LineaSezione LineaLungo(int orizzontale, Punto centro, double c, double s) {
+// Half the length of a trial cut through centro: 100 m, or on a longer wall
+// past every vertex of the outer perimeter, so that the cut crosses the whole
+// wall up to the coordinate range.
+double MezzaLunghezzaProva(const Parete& parete, Punto centro) {
+    double mezza = MezzaLineaProva;
+    const int n = std::min(parete.NumPuntiEst, static_cast<int>(parete.PerimetroEsterno.size()));
+    for (int k = 0; k < n; ++k) {
+        const Punto& v = parete.PerimetroEsterno[k];
+        mezza = std::max(mezza, std::hypot(static_cast<double>(v.X) - centro.X,
+                                           static_cast<double>(v.Y) - centro.Y) +
+                                    MargineLineaProva);
+    }
+    return mezza;
+}
+
+// A trial cut through centro along (c, s), across the whole wall.
+LineaSezione LineaLungo(const Parete& parete, int orizzontale, Punto centro, double c, double s) {
+    const double mezza = MezzaLunghezzaProva(parete, centro);
     LineaSezione prova;
     prova.Orizzontale = orizzontale;
-    prova.P0 = {static_cast<float>(centro.X - MezzaLineaProva * c),
-                static_cast<float>(centro.Y - MezzaLineaProva * s)};
-    prova.P1 = {static_cast<float>(centro.X + MezzaLineaProva * c),
-                static_cast<float>(centro.Y + MezzaLineaProva * s)};
+    prova.P0 = {static_cast<float>(centro.X - mezza * c), static_cast<float>(centro.Y - mezza * s)};
+    prova.P1 = {static_cast<float>(centro.X + mezza * c), static_cast<float>(centro.Y + mezza * s)};
     return prova;
+}
+
+// How far the cut of s runs along the first axis of its section frame (cm).
+double CorsaLungoLAsse(const LineaSezione& s) {
+    PuntoSezione inizio, fine;
+    RuotaInDirezione(s.Orizzontale, s.P0.X, s.P0.Y, inizio.u, inizio.v);
+    RuotaInDirezione(s.Orizzontale, s.P1.X, s.P1.Y, fine.u, fine.v);
+    return static_cast<double>(fine.u) - inizio.u;
 }
 
 // The trial cut that re-cuts a stored section along its own line. Each end
@@ -102,12 +131,12 @@ LineaSezione LineaLungo(int orizzontale, Punto centro, double c, double s) {
 // crossings, and the line through them is the cut itself, so a section on a
 // skewed line keeps its slope. A record too short for its run-outs is cut
 // along P0-P1.
-LineaSezione LineaDelTaglio(const LineaSezione& s) {
+LineaSezione LineaDelTaglio(const Parete& parete, const LineaSezione& s) {
     const int o = s.Orizzontale;
     PuntoSezione inizio, fine;
     RuotaInDirezione(o, s.P0.X, s.P0.Y, inizio.u, inizio.v);
     RuotaInDirezione(o, s.P1.X, s.P1.Y, fine.u, fine.v);
-    double du = static_cast<double>(fine.u) - inizio.u;
+    double du = CorsaLungoLAsse(s);
     const double dv = static_cast<double>(fine.v) - inizio.v;
     if (du > 2.0 * Sporgenza) du -= 2.0 * Sporgenza;
     const double lunghezza = std::hypot(du, dv);
@@ -116,7 +145,7 @@ LineaSezione LineaDelTaglio(const LineaSezione& s) {
     RuotaDaDirezione(o, static_cast<float>(du / lunghezza), static_cast<float>(dv / lunghezza),
                      verso.X, verso.Y);
     const Punto centro{(s.P0.X + s.P1.X) / 2, (s.P0.Y + s.P1.Y) / 2};
-    return LineaLungo(o, centro, verso.X, verso.Y);
+    return LineaLungo(parete, o, centro, verso.X, verso.Y);
 }
 
 // Within this every point of a re-cut record counts as unchanged (cm): far
@@ -151,7 +180,11 @@ LineaSezione LineaDiProva(const Parete& parete, int orizzontale, Punto centro) {
     PuntoSezione telaio;
     RuotaInDirezione(orizzontale, verso.X, verso.Y, telaio.u, telaio.v);
     if (std::fabs(telaio.u) < QuasiTraverso) RuotaDaDirezione(orizzontale, 1.0f, 0.0f, verso.X, verso.Y);
-    return LineaLungo(orizzontale, centro, verso.X, verso.Y);
+    return LineaLungo(parete, orizzontale, centro, verso.X, verso.Y);
+}
+
+bool TaglioLungoIlSuoAsse(const LineaSezione& s) {
+    return std::fabs(CorsaLungoLAsse(s)) >= 2.0 * Sporgenza - ScartoCorsa;
 }
 
 void OrdinaSezioni(Parete& parete) {
@@ -185,7 +218,7 @@ void AggiornaSezioni(Parete& parete, StatoInterfaccia& stato) {
     stato.IndiceSezione = 0;
     while (stato.IndiceSezione <= parete.UltSezione) {
         LineaSezione& s = parete.Sezioni[stato.IndiceSezione];
-        LineaSezione taglio = LineaDelTaglio(s);
+        LineaSezione taglio = LineaDelTaglio(parete, s);
         if (!RitagliaSezione(parete, taglio)) {
             // The next record moves into this place and is examined next.
             EliminaSezione(parete, stato.IndiceSezione);

@@ -13,11 +13,19 @@ struct StatoInterfaccia;
 // marks. False, with s untouched, when the line crosses no side.
 [[nodiscard]] bool RitagliaSezione(const Parete& parete, LineaSezione& s);
 
-// The trial cut of a new section through centro: 100 m either way along the
-// reinforcement direction of its orientation (direction 2 when orizzontale
-// is non-zero, else direction 1), or along the section's own axis when that
-// direction runs square across it. Ready for RitagliaSezione.
+// The trial cut of a new section through centro, across the whole wall (100
+// m either way, farther on a longer wall) along the reinforcement direction
+// of its orientation (direction 2 when orizzontale is non-zero, else
+// direction 1), or along the section's own axis when that direction runs
+// square across it. Ready for RitagliaSezione.
 [[nodiscard]] LineaSezione LineaDiProva(const Parete& parete, int orizzontale, Punto centro);
+
+// Whether the cut P0-P1 runs along the first axis of the section frame of
+// its flag Orizzontale by at least its two run-outs, as every cut that
+// RitagliaSezione makes does (either way). A cut across its axis (a vertical
+// line flagged horizontal) says one thing with its line and another with its
+// flag: a file that holds one is damaged.
+[[nodiscard]] bool TaglioLungoIlSuoAsse(const LineaSezione& s);
 
 // Display order: the vertical section lines left to right, then the
 // horizontal ones bottom to top. The section numbers on the drawings follow

@@ -3,6 +3,7 @@
 #include "drawing/BersaglioDxf.h"
 #include "model/Estensione.h"
 #include "model/Impostazioni.h"
+#include "model/Numeri.h"
 #include "model/Parete.h"
 
 #include "FlussoDxfRegistrato.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 // Quantities worked out by hand. Every wall is 30 cm thick with 3 cm cover
@@ -259,4 +261,27 @@ TEST(MisuraArmaturaDiffusa, SenzaContorniNienteMisuraELeQuantitaRestano) {
     RicalcolaArmature(p, imp);
     EXPECT_FLOAT_EQ(p.LungDir1Piu, 7.0f);
     EXPECT_FLOAT_EQ(p.PesoDir2Meno, 3.0f);
+}
+
+// A layer of 100,000 cm at spacing 2 bills 49,997 bars of 120,942 cm: its
+// length, 6,046,737,174 cm, is far past what a float counts in whole cm, so
+// the bars are summed exactly and the total rounded once (a running float
+// sum of the same bars fell short by millions of cm).
+TEST(RicalcolaArmature, StratoLungoSommatoEsatto) {
+    // Contour 3..99997 both ways: 49,997 lines at 4, 6, ..., 99,996 in each
+    // direction. Each bar spans 99,994 cm, split at 600 cm: the first piece
+    // 22 + 578, then pieces of 496 new cm lapped by 104 and a last one of
+    // 216 + 104 + 22, 201 laps in all: 99,994 + 2 x 22 + 201 x 104 = 120,942.
+    Parete p = PareteArmata(100000, 100000);
+    p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 2.0f;
+    RicalcolaArmature(p, Impostazioni{});
+    const std::int64_t esatta = 49997LL * 120942;
+    const float lunghezza = static_cast<float>(esatta);
+    const float peso = static_cast<float>(AreaBarra(10) * PesoSpecificoFerro * static_cast<double>(esatta));
+    for (const Quantita& q : {LatoPiu(p), LatoMeno(p)}) {
+        EXPECT_EQ(q.lungDir1, lunghezza);
+        EXPECT_EQ(q.lungDir2, lunghezza);
+        EXPECT_EQ(q.pesoDir1, peso);
+        EXPECT_EQ(q.pesoDir2, peso);
+    }
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -302,4 +303,23 @@ TEST(DisSimboliPosizioni, FasciaSegniEStaffe) {
     BancoDisegno senzaPasso;
     DisSimboliPosizioni(p, 0, 0, senzaPasso.InDxf());
     EXPECT_EQ(SulLayer(senzaPasso.Flusso, "LINE", "ARM_INTEGR2").size(), 2u);
+}
+
+// A zone across a wall of 100,000 cm at spacing 2: its bars, summed exactly,
+// are billed as many times one bar's length, however far past what a float
+// counts in whole cm the total lies.
+TEST(MisuraArmaturaPosizioni, ZonaLungaSommataEsatta) {
+    Parete p = PareteAssiArmata(100000, 100000);
+    const int i = AggiungiZona(p, Riquadro(3, 3, 99997, 99997), IntegrativaPiu, 1, 12, 2.0f,
+                               {50, 3}, {50, 99997}, {50, -30});
+    const BarreZona barre = ContaBarreZona(p, p.Posizioni[i], p.PoligoniPos[i]);
+    ASSERT_GT(barre.Numero, 40000);
+    ASSERT_EQ(barre.Minima, barre.Massima);
+    // Each bar spans 99,994 cm, split at 600 cm with laps of 124: the first
+    // piece 22 + 578, then pieces of 476 new cm and a last one of 408 + 124 +
+    // 22, 209 laps in all: 99,994 + 2 x 22 + 209 x 124 = 125,954.
+    const std::int64_t esatta = static_cast<std::int64_t>(barre.Numero) * 125954;
+    const auto lunghezze = MisuraArmaturaPosizioni(p, Impostazioni{}, IntegrativaPiu);
+    ASSERT_TRUE(lunghezze.has_value());
+    EXPECT_EQ(lunghezze->at(0).LungTotale, static_cast<float>(esatta));
 }

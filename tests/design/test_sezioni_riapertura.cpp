@@ -130,3 +130,119 @@ INSTANTIATE_TEST_SUITE_P(Tabella, Riapertura,
                                          CasoRiapertura{"Angles75And165", "75", "165"},
                                          CasoRiapertura{"Angles40AndMinus30", "40", "-30"}),
                          [](const auto& info) { return info.param.Nome; });
+
+namespace {
+
+// A rectangle larghezza x altezza at the analysis program's zero, axes as
+// reinforcement directions, two nodes.
+std::string FileRettangolo(int larghezza, int altezza) {
+    const std::string l = std::to_string(larghezza), a = std::to_string(altezza);
+    return "VERSIONE 1\r\nKORVANE\r\n5 0 Parete e tipo\r\n4 Vertici contorno\r\n"
+           "0 0 Vertice\r\n0 " + a + " Vertice\r\n" + l + " " + a + " Vertice\r\n" + l +
+           " 0 Vertice\r\n0 Fine aperture\r\n20 3 Spessore copriferro\r\n"
+           "90 25 12 12 Direzione 1\r\n90 20 10 12 Direzione 2\r\n0 Lato meno uguale\r\n"
+           "2 Nodi\r\n1 100 75 1 1 4.5 3.9 Nodo\r\n2 300 75 1 1 4.5 5.0 Nodo\r\n"
+           "0 0 0 0 0 Dati lati\r\n0 Fine\r\n";
+}
+
+struct CasoParetaLunga {
+    const char* nome;
+    int larghezza, altezza;
+    int orizzontale;  // of the one section, placed across the middle
+};
+
+void PrintTo(const CasoParetaLunga& c, std::ostream* os) { *os << c.nome; }
+
+class SezioneDiParetaLunga : public testing::TestWithParam<CasoParetaLunga> {};
+
+}  // namespace
+
+// A section placed across a long wall, as the section command places it from
+// a click in the middle, crosses the whole wall; saved and opened again it is
+// still there, bit for bit, however long the wall up to the coordinate range.
+TEST_P(SezioneDiParetaLunga, RestaAllaRiapertura) {
+    const CasoParetaLunga& c = GetParam();
+    CartellaTemporanea cartella;
+    const std::string parete = cartella.Scrivi("P5.SET", FileRettangolo(c.larghezza, c.altezza));
+    FinestraRegistrata finestra;
+    const auto apri = [&](Sessione& s) {
+        ASSERT_TRUE(LeggiParete(s, parete, finestra).Riuscito());
+        s.parete.FileCorrente = parete;
+        s.parete.CartellaLavoro = cartella.Percorso().string();
+    };
+
+    Sessione posata;
+    apri(posata);
+    Parete& p = posata.parete;
+    const float xm = c.larghezza / 2.0f, ym = c.altezza / 2.0f;
+    LineaSezione s = LineaDiProva(p, c.orizzontale, {xm, ym});
+    ASSERT_TRUE(RitagliaSezione(p, s));
+    // 25 cm beyond the sides it crosses.
+    if (c.orizzontale != 0) {
+        EXPECT_EQ(s.P0, (Punto{-25, ym}));
+        EXPECT_EQ(s.P1, (Punto{c.larghezza + 25.0f, ym}));
+    } else {
+        EXPECT_EQ(s.P0, (Punto{xm, -25}));
+        EXPECT_EQ(s.P1, (Punto{xm, c.altezza + 25.0f}));
+    }
+    p.Sezioni = {s};
+    p.UltSezione = 0;
+    ASSERT_TRUE(SalvaParete(posata, parete, finestra).Riuscito());
+
+    for (int volta = 1; volta <= 2; ++volta) {
+        Sessione aperta;
+        apri(aperta);
+        ASSERT_EQ(aperta.parete.UltSezione, 0) << "opening " << volta;
+        EXPECT_EQ(aperta.parete.Sezioni[0], s) << "opening " << volta;
+        ASSERT_TRUE(SalvaParete(aperta, parete, finestra).Riuscito());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, SezioneDiParetaLunga,
+    testing::Values(
+        CasoParetaLunga{.nome = "Alta150m", .larghezza = 500, .altezza = 15000, .orizzontale = 0},
+        // The wall of the report: its section (250, -25)-(250, 30025) was lost.
+        CasoParetaLunga{.nome = "Alta300m", .larghezza = 500, .altezza = 30000, .orizzontale = 0},
+        CasoParetaLunga{.nome = "Alta1km", .larghezza = 500, .altezza = 100000, .orizzontale = 0},
+        CasoParetaLunga{.nome = "Larga1km", .larghezza = 100000, .altezza = 300, .orizzontale = 1},
+        CasoParetaLunga{.nome = "Quadrata1km", .larghezza = 100000, .altezza = 100000,
+                        .orizzontale = 1}),
+    [](const testing::TestParamInfo<CasoParetaLunga>& info) {
+        return std::string(info.param.nome);
+    });
+
+// A section record whose flag contradicts its line (a vertical line flagged
+// horizontal, from a damaged or hand-edited file) is told at opening with its
+// line, and the design file is left as it is on disk: nothing is cut to a
+// stub or deleted without a word.
+TEST(SezioneContraddittoria, DettaAllAperturaENonToccata) {
+    CartellaTemporanea cartella;
+    const std::string parete = cartella.Scrivi("P5.SET", FileRettangolo(500, 300));
+    FinestraRegistrata finestra;
+    Sessione posata;
+    ASSERT_TRUE(LeggiParete(posata, parete, finestra).Riuscito());
+    posata.parete.FileCorrente = parete;
+    posata.parete.CartellaLavoro = cartella.Percorso().string();
+    LineaSezione s = LineaDiProva(posata.parete, 0, {250, 150});
+    ASSERT_TRUE(RitagliaSezione(posata.parete, s));
+    posata.parete.Sezioni = {s};
+    posata.parete.UltSezione = 0;
+    ASSERT_TRUE(SalvaParete(posata, parete, finestra).Riuscito());
+
+    const std::string armature = (cartella.Percorso() / "P5.ARS").string();
+    const std::string guasto =
+        Sostituisci(Contenuto(armature), "335.000\r\n 0 \r\n", "335.000\r\n 1 \r\n");
+    cartella.Scrivi("P5.ARS", guasto);
+    FinestraRegistrata avvisi;
+    Sessione aperta;
+    ASSERT_TRUE(LeggiParete(aperta, parete, avvisi).Riuscito());
+    ASSERT_EQ(avvisi.Messaggi().size(), 1u);
+    EXPECT_NE(avvisi.Messaggi()[0].find(
+                  "la linea di sezione (250, -25)-(250, 325) non attraversa la parete in "
+                  "orizzontale, come dice il suo orientamento (1)."),
+              std::string::npos)
+        << avvisi.Messaggi()[0];
+    EXPECT_EQ(aperta.parete.UltSezione, -1);
+    EXPECT_EQ(Contenuto(armature), guasto);
+}

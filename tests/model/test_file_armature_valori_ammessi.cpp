@@ -12,7 +12,8 @@
 // Fields of the reinforcement file that name one of a few choices: a value
 // outside them would be taken one way here and another way there (a section
 // with orientation 2 is cut as a horizontal one and then lost as a vertical
-// one), so the file is refused at that line.
+// one), so the file is refused at that line. So is a section's orientation
+// that its own line contradicts.
 
 namespace {
 
@@ -28,8 +29,19 @@ std::string FixtureCon(const std::string& vecchio, const std::string& nuovo) {
     return Sostituisci(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")), vecchio, nuovo);
 }
 
-// Line 78 of the fixture closes the vertical section 0 with its orientation.
+// Line 78 of the fixture closes the vertical section 0 with its orientation,
+// line 82 the horizontal section 1.
 const std::string FineSezione0 = "250.000       320.000       230.000       320.000\r\n";
+const std::string FineSezione1 = "520.000       150.000       520.000       130.000\r\n";
+// Section 0, (250, -20)-(250, 320), and the same cut as a horizontal one,
+// (-20, 100)-(520, 100), its marks below it.
+const std::string Sezione0 =
+    "250.000       -20.000       250.000       320.000\r\n"
+    "250.000       -20.000       230.000       -20.000\r\n" + FineSezione0 + " 0 \r\n";
+const std::string Sezione0Orizzontale =
+    "-20.000       100.000       520.000       100.000\r\n"
+    "-30.000       70.000        -20.000       50.000\r\n"
+    "520.000       50.000        530.000       70.000\r\n 1 \r\n";
 // Line 19: diameters and direction of position 0; line 20: its kind.
 const std::string DirezionePosizione0 = " 14            0             0 \r\n";
 const std::string TipoPosizione0 = " 0             0            0.0            3 \r\n";
@@ -69,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                    .vecchio = FineSezione0 + " 0 \r\n",
                    .nuovo = FineSezione0 + "-1 \r\n",
                    .motivo = "Riga 78: orientamento della sezione: -1 non è ammesso (da 0 a 1)."},
+        // Seen: cut to a 50 cm stub across its line at opening, deleted at the next.
+        CasoScelta{.nome = "SezioneOrizzontaleSuUnaLineaVerticale",
+                   .vecchio = FineSezione0 + " 0 \r\n",
+                   .nuovo = FineSezione0 + " 1 \r\n",
+                   .motivo = "Riga 78: la linea di sezione (250, -20)-(250, 320) non attraversa "
+                             "la parete in orizzontale, come dice il suo orientamento (1)."},
+        CasoScelta{.nome = "SezioneVerticaleSuUnaLineaOrizzontale",
+                   .vecchio = FineSezione1 + " 1 \r\n",
+                   .nuovo = FineSezione1 + " 0 \r\n",
+                   .motivo = "Riga 82: la linea di sezione (-20, 150)-(520, 150) non attraversa "
+                             "la parete in verticale, come dice il suo orientamento (0)."},
         CasoScelta{.nome = "DirezionePosizione2",
                    .vecchio = DirezionePosizione0,
                    .nuovo = " 14            0             2 \r\n",
@@ -107,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, SceltaAmmessa,
     testing::Values(
         CasoAmmesso{.nome = "SezioneOrizzontale",
-                    .vecchio = FineSezione0 + " 0 \r\n",
-                    .nuovo = FineSezione0 + " 1 \r\n"},
+                    .vecchio = Sezione0,
+                    .nuovo = Sezione0Orizzontale},
         CasoAmmesso{.nome = "PosizioneInDirezione2",
                     .vecchio = DirezionePosizione0,
                     .nuovo = " 14            0             1 \r\n"},
