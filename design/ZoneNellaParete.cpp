@@ -7,7 +7,6 @@
 #include "design/RegioneZona.h"
 #include "model/Parete.h"
 #include "model/Poligoni.h"
-#include "model/StatoInterfaccia.h"
 
 #include <algorithm>
 #include <ranges>
@@ -88,15 +87,12 @@ ZonaTagliata TagliaZona(const Parete& parete, int i, const ConfiniZone& nuovi, c
 // Stores the cut polygon of zone i with the extremes and centroid that
 // follow from it; the leader stays where it crosses the bars.
 void MemorizzaTaglio(Parete& parete, int i, const std::vector<PezzoZona>& pezzi) {
-    StatoInterfaccia buffer;
+    std::vector<Punto> poligono;
     for (const PuntoPreciso& v : AnelloUnico(pezzi))
-        buffer.PoligonoCorrente.push_back({static_cast<float>(v.X), static_cast<float>(v.Y)});
-    buffer.UltPuntoCorrente = static_cast<int>(buffer.PoligonoCorrente.size()) - 1;
-    buffer.PosCorrente = parete.Posizioni[i];
-    buffer.NuovoElemento = 0;
-    CalcolaPosDirezioni(buffer, parete);
-    parete.Posizioni[i] = buffer.PosCorrente;
-    CopiaVertici(buffer.PoligonoCorrente, buffer.UltPuntoCorrente, parete.PoligoniPos[i]);
+        poligono.push_back({static_cast<float>(v.X), static_cast<float>(v.Y)});
+    PosizioneArm& pos = parete.Posizioni[i];
+    CalcolaPosDirezioni(pos, poligono, false, parete);
+    CopiaVertici(poligono, pos.UltVerticeZona, parete.PoligoniPos[i]);
 }
 
 }  // namespace
