@@ -1,6 +1,7 @@
 #include "design/EtichettaPosizione.h"
 
 #include "drawing/Vista.h"
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
@@ -220,4 +221,5 @@ void TrascinaEtichettaPos(Parete& parete, const StatoInterfaccia& stato, const V
     r.Richiamo = {inizio.X, inizio.Y, fine.X, fine.Y};
     r.XEtichetta = inizio.X - dx;
     r.YEtichetta = inizio.Y - dy;
+    r = PosizioneScritta(r);
 }

@@ -4,6 +4,7 @@
 #include "design/GeometriaZona.h"
 #include "design/PredicatiEsatti.h"
 #include "design/RegioneZona.h"
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Parete.h"
 #include "model/Poligoni.h"
@@ -381,6 +382,8 @@ bool Ritaglia(StatoInterfaccia& stato, const Parete& parete, const Impostazioni&
     stato.PoligonoCorrente.resize(risultato.size());
     for (size_t i = 0; i < risultato.size(); ++i)
         stato.PoligonoCorrente[i] = {static_cast<float>(risultato[i].X), static_cast<float>(risultato[i].Y)};
+    // As the file keeps it: the bars the dialog counts are the ones stored.
+    PoligonoScritto(stato.PoligonoCorrente);
     stato.UltPuntoCorrente = static_cast<int>(risultato.size()) - 1;
     return true;
 }

@@ -5,8 +5,8 @@
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioni.h"
 #include "design/RegioneZona.h"
+#include "model/FileArmature.h"
 #include "model/Parete.h"
-#include "model/Poligoni.h"
 
 #include <algorithm>
 #include <ranges>
@@ -90,9 +90,10 @@ void MemorizzaTaglio(Parete& parete, int i, const std::vector<PezzoZona>& pezzi)
     std::vector<Punto> poligono;
     for (const PuntoPreciso& v : AnelloUnico(pezzi))
         poligono.push_back({static_cast<float>(v.X), static_cast<float>(v.Y)});
-    PosizioneArm& pos = parete.Posizioni[i];
+    PoligonoScritto(poligono);
+    PosizioneArm pos = parete.Posizioni[i];
     CalcolaPosDirezioni(pos, poligono, false, parete);
-    CopiaVertici(poligono, pos.UltVerticeZona, parete.PoligoniPos[i]);
+    MemorizzaPosizione(parete, i, pos, poligono, pos.UltVerticeZona);
 }
 
 }  // namespace

@@ -33,13 +33,15 @@ void RigaInteri(std::string& testo, std::initializer_list<int> valori) {
 }
 
 void ScriviPosizione(std::string& testo, const PosizioneArm& p, const std::vector<Punto>& zona) {
-    RigaReali(testo, {p.XMin, p.YMin, p.XMax, p.YMax}, 3);
-    for (const Punto& v : p.Vertici) RigaReali(testo, {v.X, v.Y}, 3);
-    RigaReali(testo, {p.Richiamo[0], p.Richiamo[1], p.Richiamo[2], p.Richiamo[3]}, 3);
-    RigaReali(testo, {p.XEtichetta, p.YEtichetta}, 3);
-    RigaReali(testo, {p.Passo, p.XBaricentro, p.YBaricentro}, 3);
-    RigaReali(testo, {p.EstDir[0].X, p.EstDir[0].Y, p.EstDir[1].X, p.EstDir[1].Y}, 3);
-    RigaReali(testo, {p.EstDir[2].X, p.EstDir[2].Y, p.EstDir[3].X, p.EstDir[3].Y}, 3);
+    constexpr int d = DecimaliPosizione;
+    static_assert(DecimaliPassoPosizione == d, "the spacing shares a line with the centroid");
+    RigaReali(testo, {p.XMin, p.YMin, p.XMax, p.YMax}, d);
+    for (const Punto& v : p.Vertici) RigaReali(testo, {v.X, v.Y}, d);
+    RigaReali(testo, {p.Richiamo[0], p.Richiamo[1], p.Richiamo[2], p.Richiamo[3]}, d);
+    RigaReali(testo, {p.XEtichetta, p.YEtichetta}, d);
+    RigaReali(testo, {p.Passo, p.XBaricentro, p.YBaricentro}, d);
+    RigaReali(testo, {p.EstDir[0].X, p.EstDir[0].Y, p.EstDir[1].X, p.EstDir[1].Y}, d);
+    RigaReali(testo, {p.EstDir[2].X, p.EstDir[2].Y, p.EstDir[3].X, p.EstDir[3].Y}, d);
     RigaInteri(testo, {p.Diametro, p.DiamCorrenti, p.Direzione});
     const std::size_t inizio = testo.size();
     AggiungiInZona(testo, inizio, InteroFile(p.Tipo));
@@ -47,7 +49,7 @@ void ScriviPosizione(std::string& testo, const PosizioneArm& p, const std::vecto
     AggiungiInZona(testo, inizio, FormatoDec(p.Larghezza, DecimaliLarghezzaCordolo));
     AggiungiInZona(testo, inizio, InteroFile(p.UltVerticeZona));
     AggiungiRiga(testo, {});
-    for (int j = 0; j <= p.UltVerticeZona; ++j) RigaReali(testo, {zona[j].X, zona[j].Y}, 3);
+    for (int j = 0; j <= p.UltVerticeZona; ++j) RigaReali(testo, {zona[j].X, zona[j].Y}, d);
 }
 
 float LeggiPasso(LettoreSequenziale& lettore, const std::string& cosa, int decimali) {
@@ -246,6 +248,32 @@ std::string ErroreLettura(const std::string& percorso, const std::string& motivo
 
 Punto VerticeScritto(Punto p) {
     return {ValoreScritto(p.X, DecimaliPerimetro), ValoreScritto(p.Y, DecimaliPerimetro)};
+}
+
+namespace {
+
+void Scritto(float& v) { v = ValoreScritto(v, DecimaliPosizione); }
+void Scritto(Punto& p) {
+    Scritto(p.X);
+    Scritto(p.Y);
+}
+
+}  // namespace
+
+PosizioneArm PosizioneScritta(PosizioneArm pos) {
+    for (float* v : {&pos.XMin, &pos.YMin, &pos.XMax, &pos.YMax, &pos.XEtichetta, &pos.YEtichetta,
+                     &pos.XBaricentro, &pos.YBaricentro})
+        Scritto(*v);
+    for (Punto& v : pos.Vertici) Scritto(v);
+    for (float& v : pos.Richiamo) Scritto(v);
+    for (Punto& v : pos.EstDir) Scritto(v);
+    pos.Passo = ValoreScritto(pos.Passo, DecimaliPassoPosizione);
+    pos.Larghezza = ValoreScritto(pos.Larghezza, DecimaliLarghezzaCordolo);
+    return pos;
+}
+
+void PoligonoScritto(std::span<Punto> poligono) {
+    for (Punto& v : poligono) Scritto(v);
 }
 
 std::string TestoArmature(const Parete& parete) {

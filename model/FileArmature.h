@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/Esito.h"
+#include "model/PosizioneArm.h"
 #include "model/Punto.h"
 #include "model/ScritturaAtomica.h"
 
+#include <span>
 #include <string>
 
 struct Parete;
@@ -20,9 +22,19 @@ inline constexpr int DecimaliPassoDiffusa = 2;
 inline constexpr int DecimaliPassoPosizione = 3;
 inline constexpr int DecimaliPerimetro = 1;
 inline constexpr int DecimaliLarghezzaCordolo = 1;
+// ... and of every coordinate of a position: its zone, leader, label,
+// extremes and centroid.
+inline constexpr int DecimaliPosizione = 3;
 
 // A perimeter vertex as the file gives it back (DecimaliPerimetro decimals).
 [[nodiscard]] Punto VerticeScritto(Punto p);
+
+// A position and its zone polygon as the file gives them back. A position
+// is stored so when it is made (clipped, cut, laid out, its label moved):
+// the design in memory, after an undo and after a reopen is one and the
+// same, to the last bar. The fields the file does not keep stay as they are.
+[[nodiscard]] PosizioneArm PosizioneScritta(PosizioneArm pos);
+void PoligonoScritto(std::span<Punto> poligono);
 
 // Outcome codes of LeggiArmature besides 0.
 namespace CodiceArmature {
