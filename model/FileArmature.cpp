@@ -9,7 +9,9 @@
 #include "model/Parete.h"
 #include "model/RigaZone.h"
 #include "model/ScritturaAtomica.h"
+#include "model/Testo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -240,6 +242,43 @@ std::optional<ArmatureLette> LeggiContenuto(LettoreSequenziale& lettore, const P
     return letto;
 }
 
+// The outline of the design when the file keeps one: after the transverse
+// walls, the line RigaContorno and a perimeter. Anything else there is read
+// past, as before the outline was kept.
+std::optional<std::vector<Punto>> LeggiContorno(LettoreSequenziale& lettore) {
+    if (lettore.InErrore() || lettore.FineFile()) return std::nullopt;
+    const std::string riga = lettore.LeggiRiga();
+    const std::size_t inizio = riga.find_first_not_of(" \t");
+    const std::size_t fine = riga.find_last_not_of(" \t");
+    if (inizio == std::string::npos ||
+        !UgualiSenzaMaiuscole(riga.substr(inizio, fine - inizio + 1), RigaContorno))
+        return std::nullopt;
+    std::vector<Punto> contorno;
+    int vertici = 0;
+    LeggiPerimetro(lettore, "contorno della parete", contorno, vertici, false);
+    return contorno;
+}
+
+// Written when the outline is not the wall file's.
+void ScriviContorno(std::string& testo, const Parete& parete) {
+    const int n = std::min(parete.NumPuntiContorno, static_cast<int>(parete.Contorno.size()) - 1);
+    if (parete.ContornoDelFile.empty() || n < 0 ||
+        std::equal(parete.Contorno.begin(), parete.Contorno.begin() + n + 1,
+                   parete.ContornoDelFile.begin(), parete.ContornoDelFile.end()))
+        return;
+    AggiungiRiga(testo, RigaContorno);
+    ScriviPerimetro(testo, parete.Contorno, n);
+}
+
+// The outline the design was made on: the one the file keeps, else the wall
+// file's own.
+void ImpostaContorno(Parete& parete, std::optional<std::vector<Punto>> contorno) {
+    if (contorno) parete.Contorno = std::move(*contorno);
+    else if (!parete.ContornoDelFile.empty()) parete.Contorno = parete.ContornoDelFile;
+    else return;
+    parete.NumPuntiContorno = static_cast<int>(parete.Contorno.size()) - 1;
+}
+
 std::string ErroreLettura(const std::string& percorso, const std::string& motivo) {
     return "Errore nella lettura del file delle armature " + percorso + ".\n" + motivo;
 }
@@ -324,6 +363,7 @@ std::string TestoArmature(const Parete& parete) {
     }
 
     ScriviSolai(testo, parete);
+    ScriviContorno(testo, parete);
     if (SoloAscii(testo)) return testo;  // the same bytes in both encodings
     return Utf8ACp1252(testo);
 }
@@ -343,6 +383,8 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
             CodiceArmature::Danneggiato);
     int numero = 0;
     std::optional<ArmatureLette> letto = LeggiContenuto(lettore, parete, versione, numero);
+    std::optional<std::vector<Punto>> contorno;
+    if (letto && versione > 6) contorno = LeggiContorno(lettore);
     if (lettore.InErrore())
         return Esito::Errore(ErroreLettura(percorso, lettore.MotivoErrore()),
                              CodiceArmature::Danneggiato);
@@ -355,6 +397,7 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
     parete.Progetto() = std::move(letto->progetto);
     parete.OrigineX = letto->OrigineX;
     parete.OrigineY = letto->OrigineY;
+    ImpostaContorno(parete, std::move(contorno));
     TrovaLatiCordoli(parete);
     return Esito::Ok();
 }

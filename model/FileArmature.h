@@ -36,6 +36,12 @@ inline constexpr int DecimaliPosizione = 3;
 [[nodiscard]] PosizioneArm PosizioneScritta(PosizioneArm pos);
 void PoligonoScritto(std::span<Punto> poligono);
 
+// The line that opens the outline of the design, written after the
+// transverse walls when the outline is not the wall file's (ContornoDelFile):
+// its vertex count and its vertices follow, as a perimeter's. A file without
+// it gives the wall file's outline back; an older reader reads past it.
+inline constexpr const char* RigaContorno = "CONTORNO";
+
 // Outcome codes of LeggiArmature besides 0.
 namespace CodiceArmature {
 enum : int {
@@ -53,12 +59,13 @@ std::string TestoArmature(const Parete& parete);
                                    Persistenza persistenza = Persistenza::Disco);
 
 // Reads a file of the given version (its first line already recognised as a
-// version line) into the design and the origin of parete. The design is read
-// into a copy and taken over only when the whole file has been read and it
-// belongs to parete's wall number; otherwise parete is left untouched and the
-// outcome names the file and the fault. Coordinates and lengths must lie in
-// the ranges of LimitiFile.h: the geometry within CoordinataMassima of the
-// origin, what the drawing places beside it within CoordinataDisegnoMassima.
+// version line) into the design, the origin and the outline of parete. The
+// design is read into a copy and taken over only when the whole file has
+// been read and it belongs to parete's wall number; otherwise parete is left
+// untouched and the outcome names the file and the fault. Coordinates and
+// lengths must lie in the ranges of LimitiFile.h: the geometry within
+// CoordinataMassima of the origin, what the drawing places beside it within
+// CoordinataDisegnoMassima.
 [[nodiscard]] Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione);
 // The same from the file's bytes; percorso only names the file in messages.
 [[nodiscard]] Esito LeggiArmatureDaTesto(Parete& parete, const std::string& contenuto,
