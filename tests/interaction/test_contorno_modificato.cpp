@@ -36,6 +36,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -233,21 +234,18 @@ bool NellaZona(const Anello& z, PuntoPreciso p) {
     return PosizioneNellAnello(z, p) != PosizioneInAnello::Fuori || DistanzaDalBordo(z, p) <= Tolleranza;
 }
 
-// Every bar of every zone inside its zone and in the wall; the bill of the
-// zones is the measure of the bars drawn, as many as each zone's label counts.
+// Every zone in the wall and every bar of it inside it and in the wall; the
+// bill of the zones is the measure of the bars drawn, as many as each zone's
+// label counts.
 void ControllaZone(const Parete& p, const Impostazioni& imp) {
     const Regione regione = RegioneDi(p);
-    const bool definita = AnelloSemplice(regione.Contorno);
     std::array<int, 2> barreFaccia{};
     for (int i = 0; i <= p.UltPosizione; ++i) {
         const PosizioneArm& pos = p.Posizioni[i];
         if (pos.Tipo != IntegrativaPiu && pos.Tipo != IntegrativaMeno) continue;
         SCOPED_TRACE("Pos. " + std::to_string(i + 1));
         const Anello z = Precisi(p.PoligoniPos[i], pos.UltVerticeZona + 1);
-        // An outline that is no simple polygon leaves the zones as they were.
-        if (definita) {
-            EXPECT_TRUE(ZonaNellaRegione(z, regione));
-        }
+        EXPECT_TRUE(ZonaNellaRegione(z, regione));
         const std::optional<ZonaRuotata> zona = RuotaZona(p, i);
         ASSERT_TRUE(zona.has_value());
         int barre = 0;
@@ -264,9 +262,7 @@ void ControllaZone(const Parete& p, const Impostazioni& imp) {
                 EXPECT_TRUE(NellaZona(z, estremi[0]) && NellaZona(z, estremi[1]) && NellaZona(z, medio))
                     << "bar (" << estremi[0].X << ", " << estremi[0].Y << ")-(" << estremi[1].X << ", "
                     << estremi[1].Y << ")";
-                if (definita) {
-                    EXPECT_TRUE(regione.ContieneSegmento(estremi[0], estremi[1]));
-                }
+                EXPECT_TRUE(regione.ContieneSegmento(estremi[0], estremi[1]));
             }
         });
         EXPECT_EQ(barre, ContaBarreZona(p, pos, p.PoligoniPos[i]).Numero);
@@ -410,12 +406,19 @@ void ProvaMuro(bool obliquo, unsigned seme, int modifiche) {
         std::string descrizione;
         if (!Modifica(s, finestra, c, descrizione)) continue;
         SCOPED_TRACE("edit " + std::to_string(m + 1) + ": " + descrizione);
-        ASSERT_NO_FATAL_FAILURE(ControllaZone(s.parete, s.imp));
+        // A part narrower than two covers folds the reinforcement outline
+        // over: no wall the zones can be cut to, which leaves them as they
+        // are. The edit is only undone.
+        const bool muro = AnelloSemplice(RegioneDi(s.parete).Contorno);
+        if (muro) {
+            ASSERT_NO_FATAL_FAILURE(ControllaZone(s.parete, s.imp));
+        }
         const Stato dopo = Fotografa(s.parete);
 
         AnnullaModifica(s, finestra);
         const Stato annullato = Fotografa(s.parete);
         EXPECT_TRUE(annullato == prima) << "undo: " << Differenza(annullato, prima);
+        if (!muro) continue;
         RipetiModifica(s, finestra);
         const Stato ripetuto = Fotografa(s.parete);
         EXPECT_TRUE(ripetuto == dopo) << "redo: " << Differenza(ripetuto, dopo);
@@ -429,11 +432,43 @@ void ProvaMuro(bool obliquo, unsigned seme, int modifiche) {
 }  // namespace
 
 TEST(ContornoModificato, SeededEditsKeepTheZonesInTheWallAndReopenAsChecked) {
-    for (unsigned seme = 1; seme <= 5; ++seme) {
+    for (unsigned seme = 1; seme <= 6; ++seme) {
         ProvaMuro(false, seme, 10);
         ProvaMuro(true, 100 + seme, 10);
     }
 }
+
+namespace {
+
+// Seeds that found a zone left partly outside the wall, or would with a
+// check of the zone's vertices alone.
+struct SemeTrovato {
+    const char* nome;
+    bool obliquo;
+    unsigned seme;
+};
+
+void PrintTo(const SemeTrovato& c, std::ostream* os) { *os << c.nome; }
+
+class SemiTrovati : public testing::TestWithParam<SemeTrovato> {};
+
+}  // namespace
+
+TEST_P(SemiTrovati, TheZonesStayInTheWall) { ProvaMuro(GetParam().obliquo, GetParam().seme, 10); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Righe, SemiTrovati,
+    testing::Values(
+        // The notch's bottom tilted up from its corner: the contour's corner
+        // went 0.05 cm below a zone's corner on it, a sliver 3 cm long that
+        // was taken for the rounding of the geometry and left uncut.
+        SemeTrovato{.nome = "notch_tilted_under_a_zone_corner", .obliquo = true, .seme = 112},
+        // The notch's corner moved down past a zone: its two sides cross the
+        // zone's bottom side and leave through its top with no vertex of
+        // either inside the other; only the zone's sides tell it is cut.
+        SemeTrovato{.nome = "notch_corner_moved_down_through_a_zone", .obliquo = false, .seme = 184},
+        SemeTrovato{.nome = "notch_side_across_a_skewed_zone", .obliquo = true, .seme = 390}),
+    [](const testing::TestParamInfo<SemeTrovato>& i) { return std::string(i.param.nome); });
 
 namespace {
 
