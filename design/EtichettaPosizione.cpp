@@ -1,6 +1,7 @@
 #include "design/EtichettaPosizione.h"
 
 #include "drawing/Vista.h"
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
@@ -75,11 +76,6 @@ std::span<const Punto> PoligonoBuffer(const StatoInterfaccia& stato) {
     return {stato.PoligonoCorrente.data(), n};
 }
 
-void ChiudiPosizione(StatoInterfaccia& stato) {
-    Baricentro(PoligonoBuffer(stato), stato.PosCorrente);
-    stato.PosCorrente.UltVerticeZona = stato.UltPuntoCorrente;
-}
-
 // A direction cosine or sine within 1e-5 of 0 or of 1 taken as exact.
 float Netto(double v) {
     float f = static_cast<float>(v);
@@ -90,8 +86,7 @@ float Netto(double v) {
 
 }  // namespace
 
-void EstremiZonaDirezioni(StatoInterfaccia& stato) {
-    const std::span<const Punto> poligono = PoligonoBuffer(stato);
+void EstremiZonaDirezioni(PosizioneArm& pos, std::span<const Punto> poligono) {
     if (poligono.empty()) return;
     for (int d = 0; d < 2; ++d) {
         float xmin = 0.0f, ymin = 0.0f;
@@ -105,18 +100,20 @@ void EstremiZonaDirezioni(StatoInterfaccia& stato) {
             if (y < ymin) ymin = y;
             if (y > ymax) ymax = y;
         }
-        Punto& primo = stato.PosCorrente.EstDir[2 * d];
-        Punto& secondo = stato.PosCorrente.EstDir[2 * d + 1];
-        RuotaDaDirezione(d, xmin, ymin, primo.X, primo.Y);
-        RuotaDaDirezione(d, xmax, ymax, secondo.X, secondo.Y);
+        RuotaDaDirezione(d, xmin, ymin, pos.EstDir[2 * d].X, pos.EstDir[2 * d].Y);
+        RuotaDaDirezione(d, xmax, ymax, pos.EstDir[2 * d + 1].X, pos.EstDir[2 * d + 1].Y);
     }
 }
 
-void CalcolaPosDirezioni(StatoInterfaccia& stato, const DerivatiParete& dir) {
-    EstremiZonaDirezioni(stato);
-    ChiudiPosizione(stato);
+void EstremiZonaDirezioni(StatoInterfaccia& stato) {
+    EstremiZonaDirezioni(stato.PosCorrente, PoligonoBuffer(stato));
+}
 
-    PosizioneArm& pos = stato.PosCorrente;
+void CalcolaPosDirezioni(PosizioneArm& pos, std::span<const Punto> poligono, bool nuova,
+                         const DerivatiParete& dir) {
+    EstremiZonaDirezioni(pos, poligono);
+    Baricentro(poligono, pos);
+
     const bool lungoDir1 = pos.Direzione == 0;
     const Versore d1{dir.CosDir1, dir.SinDir1};
     const Versore d2{dir.CosDir2, dir.SinDir2};
@@ -125,7 +122,6 @@ void CalcolaPosDirezioni(StatoInterfaccia& stato, const DerivatiParete& dir) {
     const Punto puntoA = lungoDir1 ? pos.EstDir[0] : pos.EstDir[2];
     const Punto puntoB = lungoDir1 ? pos.EstDir[1] : pos.EstDir[3];
 
-    const bool nuova = stato.NuovoElemento != 0;
     const Punto inizioPrec{pos.Richiamo[0], pos.Richiamo[1]};
     const Punto puntoC = !nuova ? inizioPrec
                          : lungoDir1 ? Sposta(pos.EstDir[2], b, 25.0)
@@ -149,11 +145,15 @@ void CalcolaPosDirezioni(StatoInterfaccia& stato, const DerivatiParete& dir) {
     pos.Richiamo = {inizio.X, inizio.Y, fine.X, fine.Y};
     pos.XEtichetta = etichetta.X;
     pos.YEtichetta = etichetta.Y;
+    pos.UltVerticeZona = static_cast<int>(poligono.size()) - 1;
 }
 
-void CalcolaPosRuotata(StatoInterfaccia& stato) {
-    PosizioneArm& pos = stato.PosCorrente;
-    const std::span<const Punto> poligono = PoligonoBuffer(stato);
+void CalcolaPosDirezioni(StatoInterfaccia& stato, const DerivatiParete& dir) {
+    CalcolaPosDirezioni(stato.PosCorrente, PoligonoBuffer(stato), stato.NuovoElemento != 0, dir);
+    stato.PosCorrente.UltVerticeZona = stato.UltPuntoCorrente;
+}
+
+void CalcolaPosRuotata(PosizioneArm& pos, std::span<const Punto> poligono, bool nuova) {
     const float c = Netto(std::cos(pos.Angolo));
     const float s = Netto(std::sin(pos.Angolo));
     const float ci = Netto(std::cos(DuePi - pos.Angolo));
@@ -171,7 +171,7 @@ void CalcolaPosRuotata(StatoInterfaccia& stato) {
             vmax = std::max(vmax, v(p));
         }
         float u0 = 0.0f, ue = 0.0f, ve = 0.0f;
-        if (stato.NuovoElemento != 0) {
+        if (nuova) {
             u0 = (umin + umax) / 2.0f;
             ue = u0 + 30.0f;
             ve = vmin - 30.0f;
@@ -191,7 +191,13 @@ void CalcolaPosRuotata(StatoInterfaccia& stato) {
         pos.XEtichetta = etichetta.X;
         pos.YEtichetta = etichetta.Y;
     }
-    ChiudiPosizione(stato);
+    Baricentro(poligono, pos);
+    pos.UltVerticeZona = static_cast<int>(poligono.size()) - 1;
+}
+
+void CalcolaPosRuotata(StatoInterfaccia& stato) {
+    CalcolaPosRuotata(stato.PosCorrente, PoligonoBuffer(stato), stato.NuovoElemento != 0);
+    stato.PosCorrente.UltVerticeZona = stato.UltPuntoCorrente;
 }
 
 void TrascinaEtichettaPos(Parete& parete, const StatoInterfaccia& stato, const Vista& vista,
@@ -215,4 +221,5 @@ void TrascinaEtichettaPos(Parete& parete, const StatoInterfaccia& stato, const V
     r.Richiamo = {inizio.X, inizio.Y, fine.X, fine.Y};
     r.XEtichetta = inizio.X - dx;
     r.YEtichetta = inizio.Y - dy;
+    r = PosizioneScritta(r);
 }

@@ -324,6 +324,7 @@ void CompletaParete(Parete& p, StatoInterfaccia& stato, const Impostazioni& imp,
         InvertiPunti(p.PerimetroInterno);
         InvertiPunti(p.Contorno);
     }
+    p.ContornoDelFile = p.Contorno;
 
     if (p.NumNodi > 0) {
         TriangolaNodi(p);

@@ -2,12 +2,14 @@
 
 #include "design/EtichettaPosizione.h"
 #include "design/OrdinaPosizioni.h"
+#include "model/FileArmature.h"
 #include "model/Parete.h"
 #include "model/Poligoni.h"
 #include "model/StatoInterfaccia.h"
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -19,14 +21,6 @@ void GaranticiPosto(Parete& parete, int i) {
     if (parete.PoligoniPos.size() < n) parete.PoligoniPos.resize(n, std::vector<Punto>(1));
 }
 
-// Stores pos with the polygon's vertices 0 to ultimo at index i.
-void Memorizza(Parete& parete, int i, const PosizioneArm& pos, const std::vector<Punto>& poligono,
-               int ultimo) {
-    GaranticiPosto(parete, i);
-    parete.Posizioni[i] = pos;
-    CopiaVertici(poligono, ultimo, parete.PoligoniPos[i]);
-}
-
 // The edit buffer as ConfermaPosizione must leave it for the copy on the other face.
 struct BufferPosizione {
     PosizioneArm Pos;
@@ -35,6 +29,15 @@ struct BufferPosizione {
 };
 
 }  // namespace
+
+void MemorizzaPosizione(Parete& parete, int i, const PosizioneArm& pos,
+                        const std::vector<Punto>& poligono, int ultimo) {
+    GaranticiPosto(parete, i);
+    parete.Posizioni[i] = PosizioneScritta(pos);
+    std::vector<Punto>& riga = parete.PoligoniPos[i];
+    CopiaVertici(poligono, ultimo, riga);
+    PoligonoScritto(std::span(riga).first(static_cast<std::size_t>(std::max(ultimo + 1, 0))));
+}
 
 bool EsistePosizione(const Parete& parete, int i) {
     return i >= 0 && i <= parete.UltPosizione && i < static_cast<int>(parete.Posizioni.size()) &&
@@ -55,6 +58,10 @@ EsitoPosizione ConfermaPosizione(Parete& parete, StatoInterfaccia& stato) {
     if (stato.IndiceCorrente < 0) return EsitoPosizione::IndiceNonValido;
     if (!PostoPerPosizioni(parete, PosizioniNuoveConferma(parete, stato))) return EsitoPosizione::ListaPiena;
 
+    // What derives from the polygon comes from the polygon as stored.
+    std::vector<Punto>& poligono = stato.PoligonoCorrente;
+    PoligonoScritto(std::span(poligono).first(
+        std::min(poligono.size(), static_cast<std::size_t>(std::max(stato.UltPuntoCorrente + 1, 0)))));
     if (stato.PosCorrente.Tipo < Cordolo) {
         CalcolaPosDirezioni(stato, parete);
     } else {
@@ -69,7 +76,7 @@ EsitoPosizione ConfermaPosizione(Parete& parete, StatoInterfaccia& stato) {
     // hold records that nobody filled.
     const int indice = std::min(stato.IndiceCorrente, parete.UltPosizione + 1);
     parete.UltPosizione = std::max(parete.UltPosizione, indice);
-    Memorizza(parete, indice, stato.PosCorrente, stato.PoligonoCorrente, stato.UltPuntoCorrente);
+    MemorizzaPosizione(parete, indice, stato.PosCorrente, stato.PoligonoCorrente, stato.UltPuntoCorrente);
     OrdinaPosizioni(parete, stato);
     stato.NuovoElemento = 0;
 
@@ -87,7 +94,7 @@ EsitoPosizione AggiungiPosizioneCorrente(Parete& parete, StatoInterfaccia& stato
     PosizioneArm copia = stato.PosCorrente;
     copia.Tipo = stato.LatoOpposto;
     ++parete.UltPosizione;
-    Memorizza(parete, parete.UltPosizione, copia, stato.PoligonoCorrente, stato.UltPuntoCorrente);
+    MemorizzaPosizione(parete, parete.UltPosizione, copia, stato.PoligonoCorrente, stato.UltPuntoCorrente);
     stato.NuovoElemento = 0;
     stato.DuplicaOpposto = 0;
     return EsitoPosizione::Memorizzata;

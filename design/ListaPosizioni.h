@@ -1,5 +1,10 @@
 #pragma once
 
+#include "model/PosizioneArm.h"
+#include "model/Punto.h"
+
+#include <vector>
+
 struct Parete;
 struct StatoInterfaccia;
 
@@ -15,6 +20,12 @@ enum class EsitoPosizione {
     ListaPiena,       // the zone-polygon table holds MaxPosizioniZona positions
     IndiceNonValido,  // IndiceCorrente names no place in the list
 };
+
+// Stores pos with vertices 0 to ultimo of poligono at index i of the list,
+// both as the reinforcement file keeps them (PosizioneScritta), making room
+// for the index. The list is not sorted.
+void MemorizzaPosizione(Parete& parete, int i, const PosizioneArm& pos,
+                        const std::vector<Punto>& poligono, int ultimo);
 
 // Face of the copy of a position of kind tipo on the other face: "lato -"
 // for a "lato +" zone, "lato +" for anything else.

@@ -8,6 +8,8 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace bg = boost::geometry;
@@ -153,4 +155,28 @@ std::vector<PuntoPreciso> AnelloUnico(const std::vector<PezzoZona>& pezzi) {
     for (const PezzoZona& pezzo : pezzi)
         for (const std::vector<PuntoPreciso>& buco : pezzo.Buchi) Cuci(anello, buco);
     return anello;
+}
+
+double DistanzaDalBordo(std::span<const PuntoPreciso> anello, PuntoPreciso p) noexcept {
+    double d = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < anello.size(); ++i) {
+        const PuntoPreciso a = anello[i];
+        const PuntoPreciso b = anello[i + 1 == anello.size() ? 0 : i + 1];
+        const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+        const double t =
+            l2 > 0.0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+        d = std::min(d, std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy));
+    }
+    return d;
+}
+
+bool PuntoNelMuro(PuntoPreciso p, std::span<const PuntoPreciso> contorno,
+                  std::span<const std::vector<PuntoPreciso>> aperture, double tolleranza) noexcept {
+    if (PosizioneNellAnello(contorno, p) == PosizioneInAnello::Fuori &&
+        DistanzaDalBordo(contorno, p) > tolleranza)
+        return false;
+    return std::none_of(aperture.begin(), aperture.end(), [&](const std::vector<PuntoPreciso>& foro) {
+        return PosizioneNellAnello(foro, p) == PosizioneInAnello::Dentro &&
+               DistanzaDalBordo(foro, p) > tolleranza;
+    });
 }

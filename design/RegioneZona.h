@@ -46,3 +46,13 @@ struct RegioneCalcolata {
 // back, between its nearest vertex and the nearest vertex of the ring built
 // so far. The slit therefore stays within the region's extent.
 [[nodiscard]] std::vector<PuntoPreciso> AnelloUnico(const std::vector<PezzoZona>& pezzi);
+
+// Distance from p to the nearest side of the ring (closed from its last
+// vertex back to the first).
+[[nodiscard]] double DistanzaDalBordo(std::span<const PuntoPreciso> anello, PuntoPreciso p) noexcept;
+
+// True when p lies inside contorno and outside every opening, or within
+// tolleranza of their sides.
+[[nodiscard]] bool PuntoNelMuro(PuntoPreciso p, std::span<const PuntoPreciso> contorno,
+                                std::span<const std::vector<PuntoPreciso>> aperture,
+                                double tolleranza) noexcept;

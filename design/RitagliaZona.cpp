@@ -4,6 +4,7 @@
 #include "design/GeometriaZona.h"
 #include "design/PredicatiEsatti.h"
 #include "design/RegioneZona.h"
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Parete.h"
 #include "model/Poligoni.h"
@@ -290,19 +291,6 @@ bool CopreLaRegione(const std::vector<PuntoPreciso>& memorizzato, const std::vec
     return AreaPari(anelli) <= 1e-7 * perimetro * massimo;
 }
 
-double DistanzaDalBordo(const std::vector<PuntoPreciso>& anello, PuntoPreciso p) {
-    double d = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < anello.size(); ++i) {
-        const PuntoPreciso a = anello[i];
-        const PuntoPreciso b = anello[i + 1 == anello.size() ? 0 : i + 1];
-        const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
-        const double t =
-            l2 > 0.0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-        d = std::min(d, std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy));
-    }
-    return d;
-}
-
 // The walk's polygon stays on the wall: no side of it runs outside the
 // outline or through an opening. The walk can join two pieces of the region
 // along a zone side that crosses a notch or an opening; that join encloses
@@ -312,15 +300,7 @@ bool SulMuro(const std::vector<PuntoPreciso>& anello, const std::vector<PuntoPre
              const std::vector<std::vector<PuntoPreciso>>& fori) {
     // Points within this of a boundary lie on it (crossing points in double).
     constexpr double Tolleranza = 0.01;  // cm
-    const auto fuori = [&](PuntoPreciso p) {
-        if (PosizioneNellAnello(contorno, p) == PosizioneInAnello::Fuori &&
-            DistanzaDalBordo(contorno, p) > Tolleranza)
-            return true;
-        return std::any_of(fori.begin(), fori.end(), [&](const std::vector<PuntoPreciso>& foro) {
-            return PosizioneNellAnello(foro, p) == PosizioneInAnello::Dentro &&
-                   DistanzaDalBordo(foro, p) > Tolleranza;
-        });
-    };
+    const auto fuori = [&](PuntoPreciso p) { return !PuntoNelMuro(p, contorno, fori, Tolleranza); };
     for (std::size_t i = 0; i < anello.size(); ++i) {
         const PuntoPreciso a = anello[i];
         const PuntoPreciso b = anello[i + 1 == anello.size() ? 0 : i + 1];
@@ -381,6 +361,8 @@ bool Ritaglia(StatoInterfaccia& stato, const Parete& parete, const Impostazioni&
     stato.PoligonoCorrente.resize(risultato.size());
     for (size_t i = 0; i < risultato.size(); ++i)
         stato.PoligonoCorrente[i] = {static_cast<float>(risultato[i].X), static_cast<float>(risultato[i].Y)};
+    // As the file keeps it: the bars the dialog counts are the ones stored.
+    PoligonoScritto(stato.PoligonoCorrente);
     stato.UltPuntoCorrente = static_cast<int>(risultato.size()) - 1;
     return true;
 }

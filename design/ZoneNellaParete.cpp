@@ -1,13 +1,11 @@
 #include "design/ZoneNellaParete.h"
 
-#include "design/AreaPari.h"
 #include "design/EtichettaPosizione.h"
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioni.h"
 #include "design/RegioneZona.h"
+#include "model/FileArmature.h"
 #include "model/Parete.h"
-#include "model/Poligoni.h"
-#include "model/StatoInterfaccia.h"
 
 #include <algorithm>
 #include <ranges>
@@ -41,13 +39,60 @@ ConfiniZone Confini(const Parete& p) {
     return c;
 }
 
-double Area(const std::vector<PezzoZona>& pezzi) {
-    std::vector<Anello> anelli;
-    for (const PezzoZona& pezzo : pezzi) {
-        anelli.push_back(pezzo.Esterno);
-        anelli.insert(anelli.end(), pezzo.Buchi.begin(), pezzo.Buchi.end());
+// A zone within this of the new wall lies in it: the file keeps a zone's
+// vertices to a thousandth of a cm.
+constexpr double ScartoFile = 0.001;  // cm
+
+// Side a-b of a zone lies in the wall: split where it meets a side of the
+// outline or of an opening, each piece lies wholly in or out of the wall,
+// as its middle does.
+bool LatoNelMuro(PuntoPreciso a, PuntoPreciso b, const ConfiniZone& c) {
+    std::vector<double> tagli{0.0, 1.0};
+    const auto incontri = [&](const Anello& anello) {
+        for (std::size_t i = 0; i < anello.size(); ++i) {
+            const PuntoPreciso p = anello[i], q = anello[(i + 1) % anello.size()];
+            const double den = (b.X - a.X) * (q.Y - p.Y) - (b.Y - a.Y) * (q.X - p.X);
+            if (den == 0.0) continue;
+            const double t = ((p.X - a.X) * (q.Y - p.Y) - (p.Y - a.Y) * (q.X - p.X)) / den;
+            const double u = ((p.X - a.X) * (b.Y - a.Y) - (p.Y - a.Y) * (b.X - a.X)) / den;
+            if (t > 0.0 && t < 1.0 && u >= 0.0 && u <= 1.0) tagli.push_back(t);
+        }
+    };
+    incontri(c.Contorno);
+    for (const Anello& foro : c.Fori) incontri(foro);
+    std::sort(tagli.begin(), tagli.end());
+    for (std::size_t k = 0; k + 1 < tagli.size(); ++k) {
+        const double t = (tagli[k] + tagli[k + 1]) / 2.0;
+        if (!PuntoNelMuro({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)}, c.Contorno, c.Fori, ScartoFile))
+            return false;
     }
-    return AreaPari(anelli);
+    return true;
+}
+
+// A side traced there and back joins pieces or holes of a zone (a slit): it
+// bounds no part of it.
+bool Fessura(const Anello& zona, std::size_t i) {
+    const PuntoPreciso a = zona[i], b = zona[(i + 1) % zona.size()];
+    for (std::size_t j = 0; j < zona.size(); ++j)
+        if (zona[j] == b && zona[(j + 1) % zona.size()] == a) return true;
+    return false;
+}
+
+// The stored zone lies in the new wall as far as the file can tell: its
+// vertices and the sides that bound it do, and no vertex of the outline or
+// of an opening lies inside it away from its sides (an opening within it).
+bool ZonaNelMuro(const Anello& zona, const ConfiniZone& c) {
+    for (std::size_t i = 0; i < zona.size(); ++i) {
+        if (!PuntoNelMuro(zona[i], c.Contorno, c.Fori, ScartoFile)) return false;
+        if (!Fessura(zona, i) && !LatoNelMuro(zona[i], zona[(i + 1) % zona.size()], c)) return false;
+    }
+    const auto entra = [&](const Anello& anello) {
+        return std::any_of(anello.begin(), anello.end(), [&](PuntoPreciso v) {
+            return PosizioneNellAnello(zona, v) == PosizioneInAnello::Dentro &&
+                   DistanzaDalBordo(zona, v) > ScartoFile;
+        });
+    };
+    return !entra(c.Contorno) && std::none_of(c.Fori.begin(), c.Fori.end(), entra);
 }
 
 enum class Taglio { Intatta, Tagliata, Vuota, Indefinita, Fallita };
@@ -63,6 +108,7 @@ ZonaTagliata TagliaZona(const Parete& parete, int i, const ConfiniZone& nuovi, c
                         const ConfiniZone& vecchi, const Impostazioni& imp) {
     const PosizioneArm& pos = parete.Posizioni[i];
     const Anello memorizzato = Precisi(parete.PoligoniPos[i], pos.UltVerticeZona + 1);
+    if (ZonaNelMuro(memorizzato, nuovi)) return {Taglio::Intatta, {}};
     std::vector<PezzoZona> prima_pezzi;
     if (AnelloSemplice(memorizzato)) {
         prima_pezzi.push_back({memorizzato, {}});
@@ -78,25 +124,19 @@ ZonaTagliata TagliaZona(const Parete& parete, int i, const ConfiniZone& nuovi, c
     if (nuova.Stato == StatoRegione::NonCalcolabile) return {Taglio::Fallita, {}};
     if (nuova.Stato == StatoRegione::NonDefinita) return {Taglio::Indefinita, {}};
     if (nuova.Pezzi.empty()) return {Taglio::Vuota, {}};
-    // What the geometry's own rounding takes off is no cut: such a zone
-    // keeps its polygon as stored.
-    const double primaArea = Area(prima_pezzi);
-    if (Area(nuova.Pezzi) >= primaArea - (0.01 + 1e-6 * primaArea)) return {Taglio::Intatta, {}};
     return {Taglio::Tagliata, std::move(nuova.Pezzi)};
 }
 
 // Stores the cut polygon of zone i with the extremes and centroid that
 // follow from it; the leader stays where it crosses the bars.
 void MemorizzaTaglio(Parete& parete, int i, const std::vector<PezzoZona>& pezzi) {
-    StatoInterfaccia buffer;
+    std::vector<Punto> poligono;
     for (const PuntoPreciso& v : AnelloUnico(pezzi))
-        buffer.PoligonoCorrente.push_back({static_cast<float>(v.X), static_cast<float>(v.Y)});
-    buffer.UltPuntoCorrente = static_cast<int>(buffer.PoligonoCorrente.size()) - 1;
-    buffer.PosCorrente = parete.Posizioni[i];
-    buffer.NuovoElemento = 0;
-    CalcolaPosDirezioni(buffer, parete);
-    parete.Posizioni[i] = buffer.PosCorrente;
-    CopiaVertici(buffer.PoligonoCorrente, buffer.UltPuntoCorrente, parete.PoligoniPos[i]);
+        poligono.push_back({static_cast<float>(v.X), static_cast<float>(v.Y)});
+    PoligonoScritto(poligono);
+    PosizioneArm pos = parete.Posizioni[i];
+    CalcolaPosDirezioni(pos, poligono, false, parete);
+    MemorizzaPosizione(parete, i, pos, poligono, pos.UltVerticeZona);
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ struct ZoneTagliate {
 
 // After the reinforcement outline or the openings changed (prima is the wall
 // before the change): cuts the zone of every additional-reinforcement
-// position to the new wall, never extending it; a zone left with no area is
-// removed. A cut zone keeps its corners, bars, leader and label place; its
+// position to the new wall, never extending it; a zone that lies in the new
+// wall to the file's thousandth of a cm keeps its polygon as stored, and a
+// zone left with no area is removed. A cut zone keeps its corners, bars, leader and label place; its
 // extremes and centroid follow the new polygon. A zone whose polygon is no
 // simple ring (pieces and holes joined by slits) is cut from its region in
 // the old wall. An outline or opening that is no simple polygon leaves

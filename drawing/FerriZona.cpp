@@ -110,6 +110,16 @@ bool PuntoNelPoligono(std::span<const Punto> poligono, float x, float y) {
 
 }  // namespace
 
+namespace {
+
+// Crossings closer than this are one point: the two sides of a slit, traced
+// there and back, cross a line at one point whatever the rounding of each
+// crossing, and the file keeps a zone's vertices to a thousandth of a cm, so
+// that a difference below half of that is none the file can tell.
+constexpr float StessoIncrocio = 0.0005f;  // cm
+
+}  // namespace
+
 void BarreDellaLinea(const std::vector<float>& incroci, std::span<const Punto> poligono,
                      float y, std::vector<std::pair<float, float>>& barre) {
     barre.clear();
@@ -121,9 +131,11 @@ void BarreDellaLinea(const std::vector<float>& incroci, std::span<const Punto> p
         // meet (across a slit inside the area) make one bar.
         for (int i = 0; i + 1 < n; i += 2) {
             const float inizio = incroci[i], fine = incroci[i + 1];
-            if (!(fine > inizio)) continue;
-            if (!barre.empty() && barre.back().second == inizio) barre.back().second = fine;
-            else barre.emplace_back(inizio, fine);
+            if (!(fine - inizio > StessoIncrocio)) continue;
+            if (!barre.empty() && inizio - barre.back().second <= StessoIncrocio)
+                barre.back().second = fine;
+            else
+                barre.emplace_back(inizio, fine);
         }
         return;
     }

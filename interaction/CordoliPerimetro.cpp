@@ -1,10 +1,11 @@
 #include "interaction/CordoliPerimetro.h"
 
 #include "design/EtichettaPosizione.h"
+#include "design/ListaPosizioni.h"
 #include "interaction/FormCordoloDati.h"
 #include "model/BandaCordolo.h"
+#include "model/FileArmature.h"
 #include "model/Parete.h"
-#include "model/Poligoni.h"
 #include "model/PuntiCoincidenti.h"
 #include "model/StatoInterfaccia.h"
 
@@ -39,10 +40,12 @@ void SegueLato(Parete& parete, int i, int lato) {
         return;
     }
     (void)CalcParalle(buffer, parete);
+    PoligonoScritto(std::span(buffer.PoligonoCorrente)
+                        .first(std::min(buffer.PoligonoCorrente.size(),
+                                        static_cast<std::size_t>(buffer.UltPuntoCorrente + 1))));
     CalcolaPosRuotata(buffer);
     // Stored in place: the list keeps its order.
-    parete.Posizioni[i] = buffer.PosCorrente;
-    CopiaVertici(buffer.PoligonoCorrente, buffer.UltPuntoCorrente, parete.PoligoniPos[i]);
+    MemorizzaPosizione(parete, i, buffer.PosCorrente, buffer.PoligonoCorrente, buffer.UltPuntoCorrente);
 }
 
 }  // namespace

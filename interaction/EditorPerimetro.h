@@ -60,7 +60,8 @@ bool EliminaVertice(StatoInterfaccia& stato, InterfacciaFinestra& finestra);
 // "Assegna perimetro": writes the list into the perimeter it was loaded from
 // as one change (an undo step even when unchanged; geometry and
 // reinforcement tails); a changed vertex count makes the other perimeter and
-// the outline copies of it. The ring beams on the outer perimeter follow
+// the outline copies of it, and the design keeps that outline (saved,
+// reopened, undone and redone with it). The ring beams on the outer perimeter follow
 // their sides in the same change. Closes the editor (ModificaPoligono 0).
 void AssegnaPerimetro(Sessione& sessione, InterfacciaFinestra& finestra);
 

@@ -13,6 +13,7 @@
 #include "drawing/Vista.h"
 #include "interaction/ListaPosizioniCopia.h"
 #include "interaction/PuntoAmmesso.h"
+#include "model/FileArmature.h"
 #include "model/Finestra.h"
 #include "model/Sessione.h"
 
@@ -134,6 +135,7 @@ void MacchinaTela::MuoviEtichetta(int modo, float x, float y) {
     if (modo == ModoInput::TrascinaCentroEtichetta) {
         pos.XEtichetta = XModello(c_.vista, x);
         pos.YEtichetta = YModello(c_.vista, y);
+        pos = PosizioneScritta(pos);
     } else {
         TrascinaEtichettaPos(s.parete, s.stato, c_.vista, x, y);
     }

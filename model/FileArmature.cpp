@@ -11,7 +11,9 @@
 #include "model/RigaZone.h"
 #include "model/ScritturaAtomica.h"
 #include "model/Sezioni.h"
+#include "model/Testo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -35,13 +37,15 @@ void RigaInteri(std::string& testo, std::initializer_list<int> valori) {
 }
 
 void ScriviPosizione(std::string& testo, const PosizioneArm& p, const std::vector<Punto>& zona) {
-    RigaReali(testo, {p.XMin, p.YMin, p.XMax, p.YMax}, 3);
-    for (const Punto& v : p.Vertici) RigaReali(testo, {v.X, v.Y}, 3);
-    RigaReali(testo, {p.Richiamo[0], p.Richiamo[1], p.Richiamo[2], p.Richiamo[3]}, 3);
-    RigaReali(testo, {p.XEtichetta, p.YEtichetta}, 3);
-    RigaReali(testo, {p.Passo, p.XBaricentro, p.YBaricentro}, 3);
-    RigaReali(testo, {p.EstDir[0].X, p.EstDir[0].Y, p.EstDir[1].X, p.EstDir[1].Y}, 3);
-    RigaReali(testo, {p.EstDir[2].X, p.EstDir[2].Y, p.EstDir[3].X, p.EstDir[3].Y}, 3);
+    constexpr int d = DecimaliPosizione;
+    static_assert(DecimaliPassoPosizione == d, "the spacing shares a line with the centroid");
+    RigaReali(testo, {p.XMin, p.YMin, p.XMax, p.YMax}, d);
+    for (const Punto& v : p.Vertici) RigaReali(testo, {v.X, v.Y}, d);
+    RigaReali(testo, {p.Richiamo[0], p.Richiamo[1], p.Richiamo[2], p.Richiamo[3]}, d);
+    RigaReali(testo, {p.XEtichetta, p.YEtichetta}, d);
+    RigaReali(testo, {p.Passo, p.XBaricentro, p.YBaricentro}, d);
+    RigaReali(testo, {p.EstDir[0].X, p.EstDir[0].Y, p.EstDir[1].X, p.EstDir[1].Y}, d);
+    RigaReali(testo, {p.EstDir[2].X, p.EstDir[2].Y, p.EstDir[3].X, p.EstDir[3].Y}, d);
     RigaInteri(testo, {p.Diametro, p.DiamCorrenti, p.Direzione});
     const std::size_t inizio = testo.size();
     AggiungiInZona(testo, inizio, InteroFile(p.Tipo));
@@ -49,7 +53,7 @@ void ScriviPosizione(std::string& testo, const PosizioneArm& p, const std::vecto
     AggiungiInZona(testo, inizio, FormatoDec(p.Larghezza, DecimaliLarghezzaCordolo));
     AggiungiInZona(testo, inizio, InteroFile(p.UltVerticeZona));
     AggiungiRiga(testo, {});
-    for (int j = 0; j <= p.UltVerticeZona; ++j) RigaReali(testo, {zona[j].X, zona[j].Y}, 3);
+    for (int j = 0; j <= p.UltVerticeZona; ++j) RigaReali(testo, {zona[j].X, zona[j].Y}, d);
 }
 
 float LeggiPasso(LettoreSequenziale& lettore, const std::string& cosa, int decimali) {
@@ -250,6 +254,43 @@ std::optional<ArmatureLette> LeggiContenuto(LettoreSequenziale& lettore, const P
     return letto;
 }
 
+// The outline of the design when the file keeps one: after the transverse
+// walls, the line RigaContorno and a perimeter. Anything else there is read
+// past, as before the outline was kept.
+std::optional<std::vector<Punto>> LeggiContorno(LettoreSequenziale& lettore) {
+    if (lettore.InErrore() || lettore.FineFile()) return std::nullopt;
+    const std::string riga = lettore.LeggiRiga();
+    const std::size_t inizio = riga.find_first_not_of(" \t");
+    const std::size_t fine = riga.find_last_not_of(" \t");
+    if (inizio == std::string::npos ||
+        !UgualiSenzaMaiuscole(riga.substr(inizio, fine - inizio + 1), RigaContorno))
+        return std::nullopt;
+    std::vector<Punto> contorno;
+    int vertici = 0;
+    LeggiPerimetro(lettore, "contorno della parete", contorno, vertici, false);
+    return contorno;
+}
+
+// Written when the outline is not the wall file's.
+void ScriviContorno(std::string& testo, const Parete& parete) {
+    const int n = std::min(parete.NumPuntiContorno, static_cast<int>(parete.Contorno.size()) - 1);
+    if (parete.ContornoDelFile.empty() || n < 0 ||
+        std::equal(parete.Contorno.begin(), parete.Contorno.begin() + n + 1,
+                   parete.ContornoDelFile.begin(), parete.ContornoDelFile.end()))
+        return;
+    AggiungiRiga(testo, RigaContorno);
+    ScriviPerimetro(testo, parete.Contorno, n);
+}
+
+// The outline the design was made on: the one the file keeps, else the wall
+// file's own.
+void ImpostaContorno(Parete& parete, std::optional<std::vector<Punto>> contorno) {
+    if (contorno) parete.Contorno = std::move(*contorno);
+    else if (!parete.ContornoDelFile.empty()) parete.Contorno = parete.ContornoDelFile;
+    else return;
+    parete.NumPuntiContorno = static_cast<int>(parete.Contorno.size()) - 1;
+}
+
 std::string ErroreLettura(const std::string& percorso, const std::string& motivo) {
     return "Errore nella lettura del file delle armature " + percorso + ".\n" + motivo;
 }
@@ -258,6 +299,32 @@ std::string ErroreLettura(const std::string& percorso, const std::string& motivo
 
 Punto VerticeScritto(Punto p) {
     return {ValoreScritto(p.X, DecimaliPerimetro), ValoreScritto(p.Y, DecimaliPerimetro)};
+}
+
+namespace {
+
+void Scritto(float& v) { v = ValoreScritto(v, DecimaliPosizione); }
+void Scritto(Punto& p) {
+    Scritto(p.X);
+    Scritto(p.Y);
+}
+
+}  // namespace
+
+PosizioneArm PosizioneScritta(PosizioneArm pos) {
+    for (float* v : {&pos.XMin, &pos.YMin, &pos.XMax, &pos.YMax, &pos.XEtichetta, &pos.YEtichetta,
+                     &pos.XBaricentro, &pos.YBaricentro})
+        Scritto(*v);
+    for (Punto& v : pos.Vertici) Scritto(v);
+    for (float& v : pos.Richiamo) Scritto(v);
+    for (Punto& v : pos.EstDir) Scritto(v);
+    pos.Passo = ValoreScritto(pos.Passo, DecimaliPassoPosizione);
+    pos.Larghezza = ValoreScritto(pos.Larghezza, DecimaliLarghezzaCordolo);
+    return pos;
+}
+
+void PoligonoScritto(std::span<Punto> poligono) {
+    for (Punto& v : poligono) Scritto(v);
 }
 
 std::string TestoArmature(const Parete& parete) {
@@ -311,6 +378,7 @@ std::string TestoArmature(const Parete& parete) {
     }
 
     ScriviSolai(testo, parete);
+    ScriviContorno(testo, parete);
     if (SoloAscii(testo)) return testo;  // the same bytes in both encodings
     return Utf8ACp1252(testo);
 }
@@ -330,6 +398,8 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
             CodiceArmature::Danneggiato);
     int numero = 0;
     std::optional<ArmatureLette> letto = LeggiContenuto(lettore, parete, versione, numero);
+    std::optional<std::vector<Punto>> contorno;
+    if (letto && versione > 6) contorno = LeggiContorno(lettore);
     if (lettore.InErrore())
         return Esito::Errore(ErroreLettura(percorso, lettore.MotivoErrore()),
                              CodiceArmature::Danneggiato);
@@ -342,6 +412,7 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
     parete.Progetto() = std::move(letto->progetto);
     parete.OrigineX = letto->OrigineX;
     parete.OrigineY = letto->OrigineY;
+    ImpostaContorno(parete, std::move(contorno));
     TrovaLatiCordoli(parete);
     return Esito::Ok();
 }

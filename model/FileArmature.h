@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/Esito.h"
+#include "model/PosizioneArm.h"
 #include "model/Punto.h"
 #include "model/ScritturaAtomica.h"
 
+#include <span>
 #include <string>
 
 struct Parete;
@@ -20,9 +22,25 @@ inline constexpr int DecimaliPassoDiffusa = 2;
 inline constexpr int DecimaliPassoPosizione = 3;
 inline constexpr int DecimaliPerimetro = 1;
 inline constexpr int DecimaliLarghezzaCordolo = 1;
+// ... and of every coordinate of a position: its zone, leader, label,
+// extremes and centroid.
+inline constexpr int DecimaliPosizione = 3;
 
 // A perimeter vertex as the file gives it back (DecimaliPerimetro decimals).
 [[nodiscard]] Punto VerticeScritto(Punto p);
+
+// A position and its zone polygon as the file gives them back. A position
+// is stored so when it is made (clipped, cut, laid out, its label moved):
+// the design in memory, after an undo and after a reopen is one and the
+// same, to the last bar. The fields the file does not keep stay as they are.
+[[nodiscard]] PosizioneArm PosizioneScritta(PosizioneArm pos);
+void PoligonoScritto(std::span<Punto> poligono);
+
+// The line that opens the outline of the design, written after the
+// transverse walls when the outline is not the wall file's (ContornoDelFile):
+// its vertex count and its vertices follow, as a perimeter's. A file without
+// it gives the wall file's outline back; an older reader reads past it.
+inline constexpr const char* RigaContorno = "CONTORNO";
 
 // Outcome codes of LeggiArmature besides 0.
 namespace CodiceArmature {
@@ -41,14 +59,14 @@ std::string TestoArmature(const Parete& parete);
                                    Persistenza persistenza = Persistenza::Disco);
 
 // Reads a file of the given version (its first line already recognised as a
-// version line) into the design and the origin of parete. The design is read
-// into a copy and taken over only when the whole file has been read and it
-// belongs to parete's wall number; otherwise parete is left untouched and the
-// outcome names the file and the fault. Coordinates and lengths must lie in
-// the ranges of LimitiFile.h: the geometry within CoordinataMassima of the
-// origin, what the drawing places beside it within CoordinataDisegnoMassima.
-// A section line whose cut runs across the axis its orientation names
-// (TaglioLungoIlSuoAsse) is refused at its line too.
+// version line) into the design, the origin and the outline of parete. The
+// design is read into a copy and taken over only when the whole file has
+// been read and it belongs to parete's wall number; otherwise parete is left
+// untouched and the outcome names the file and the fault. Coordinates and
+// lengths must lie in the ranges of LimitiFile.h: the geometry within
+// CoordinataMassima of the origin, what the drawing places beside it within
+// CoordinataDisegnoMassima. A section line whose cut runs across the axis
+// its orientation names (TaglioLungoIlSuoAsse) is refused at its line too.
 [[nodiscard]] Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione);
 // The same from the file's bytes; percorso only names the file in messages.
 [[nodiscard]] Esito LeggiArmatureDaTesto(Parete& parete, const std::string& contenuto,

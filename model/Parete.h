@@ -44,6 +44,11 @@ struct DatiFileParete {
     int NumeroParete = 0;
     int TipoStruttura = 0;
 
+    // The outline as the wall file gives it, closed; empty for a wall that no
+    // file gave. A perimeter edited to another vertex count becomes the
+    // outline below too: the design keeps that outline (the reinforcement
+    // file, the undo steps), and a design without one brings this one back.
+    std::vector<Punto> ContornoDelFile;
     std::vector<Punto> Contorno;
     int NumPuntiContorno = 0;  // 0 = no wall loaded
     // In the analysis program's coordinates, up to 1e8 cm from its zero:

@@ -117,6 +117,18 @@ double AreaMemorizzata(const StatoInterfaccia& s) {
     return AreaPari(anelli);
 }
 
+// What keeping the vertices to the file's thousandth of a cm can change of
+// the area: each side moves by at most half a thousandth along both axes.
+double ScartoDecimali(const StatoInterfaccia& s) {
+    double perimetro = 0.0;
+    for (int i = 0; i <= s.UltPuntoCorrente; ++i) {
+        const Punto a = s.PoligonoCorrente[i];
+        const Punto b = s.PoligonoCorrente[i == s.UltPuntoCorrente ? 0 : i + 1];
+        perimetro += std::hypot(static_cast<double>(b.X) - a.X, static_cast<double>(b.Y) - a.Y);
+    }
+    return 0.0005 * std::sqrt(2.0) * perimetro;
+}
+
 // ---- Bars ----------------------------------------------------------------
 
 bool Dentro(const Punti& anello, std::size_t n, double x, double y) {
@@ -435,7 +447,7 @@ TEST(RitagliaZonaRegione, SeededZonesOnGeneratedWallsCoverTheRegionAndLayTheirBa
                 EXPECT_LT(attesa, 0.01);
                 continue;
             }
-            ASSERT_NEAR(AreaMemorizzata(s), attesa, 0.05 + 2e-6 * attesa);
+            ASSERT_NEAR(AreaMemorizzata(s), attesa, 0.05 + 2e-6 * attesa + ScartoDecimali(s));
             s.NuovoElemento = -1;
             s.IndiceCorrente = 0;
             ASSERT_EQ(ConfermaPosizione(p, s), EsitoPosizione::Memorizzata);

@@ -9,9 +9,11 @@
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioniModifiche.h"
 #include "design/ListaPosizioniSelezione.h"
+#include "design/LeggiParete.h"
 #include "design/ZoneNellaParete.h"
 #include "model/Sessione.h"
 #include "FinestraRegistrata.h"
+#include "Fixture.h"
 #include "SessionePosizioni.h"
 #include "TelaRegistrata.h"
 
@@ -151,3 +153,140 @@ TEST(ZoneSeguonoParete, AGrowingWallLeavesTheZoneAsStored) {
     EXPECT_EQ(s.parete.PoligoniPos[0], prima.PoligoniPos[0]);
     EXPECT_TRUE(finestra.Messaggi().empty());
 }
+
+namespace {
+
+// A zone stored as it is picked on the canvas of a wall opened from its file,
+// then some vertices of the outer perimeter set to a new x in the editor.
+struct CasoTaglio {
+    const char* nome;
+    bool esempio;  // the bundled sample wall, else PARETE_ASSI.SET (500 x 300)
+    int lato;
+    int direzione;
+    float x1, y1, x2, y2;
+    std::vector<int> vertici;  // list positions moved, 0-based
+    float nuovaX;
+    std::vector<Punto> prima;  // the stored ring before, after: collinear vertices aside
+    std::vector<Punto> dopo;
+};
+
+void PrintTo(const CasoTaglio& c, std::ostream* os) { *os << c.nome; }
+
+// The ring without the vertices that lie on the line through their neighbours.
+std::vector<Punto> SenzaAllineati(std::vector<Punto> anello) {
+    for (std::size_t i = 0; anello.size() > 3 && i < anello.size();) {
+        const Punto a = anello[(i + anello.size() - 1) % anello.size()];
+        const Punto b = anello[i], c = anello[(i + 1) % anello.size()];
+        const double area = (static_cast<double>(b.X) - a.X) * (static_cast<double>(c.Y) - a.Y) -
+                            (static_cast<double>(c.X) - a.X) * (static_cast<double>(b.Y) - a.Y);
+        if (std::fabs(area) < 1e-3) anello.erase(anello.begin() + static_cast<std::ptrdiff_t>(i));
+        else ++i;
+    }
+    return anello;
+}
+
+// The stored ring of position i equals atteso from some vertex on, in its order.
+testing::AssertionResult StessoAnello(const Parete& p, int i, const std::vector<Punto>& atteso) {
+    const std::vector<Punto> riga(p.PoligoniPos[i].begin(),
+                                  p.PoligoniPos[i].begin() + p.Posizioni[i].UltVerticeZona + 1);
+    const std::vector<Punto> anello = SenzaAllineati(riga);
+    const auto uguali = [&](std::size_t inizio) {
+        for (std::size_t k = 0; k < atteso.size(); ++k) {
+            const Punto a = anello[(inizio + k) % anello.size()];
+            if (std::fabs(a.X - atteso[k].X) > 1e-3f || std::fabs(a.Y - atteso[k].Y) > 1e-3f) return false;
+        }
+        return true;
+    };
+    if (anello.size() == atteso.size())
+        for (std::size_t inizio = 0; inizio < anello.size(); ++inizio)
+            if (uguali(inizio)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "stored " << testing::PrintToString(riga);
+}
+
+class TaglioMemorizzato : public testing::TestWithParam<CasoTaglio> {};
+
+}  // namespace
+
+// What is stored, vertex by vertex: the cut ring had the wall's origin as a
+// first vertex, a wedge from (0, 0) across the wall with bars outside it.
+TEST_P(TaglioMemorizzato, TheCutZoneIsTheZoneWithinTheNewWall) {
+    const CasoTaglio& c = GetParam();
+    CartellaTemporanea cartella;
+    const std::string file =
+        c.esempio ? cartella.Scrivi("ESEMPIO.SET", Contenuto(PercorsoEsempio("PARETE_ESEMPIO.SET")))
+                  : cartella.Scrivi("P5.SET", Contenuto(PercorsoFixture("PARETE_ASSI.SET")));
+    Sessione s;
+    FinestraRegistrata finestra;
+    ASSERT_TRUE(LeggiParete(s, file, finestra).Riuscito());
+    s.parete.CartellaLavoro = cartella.Percorso().string();  // where the undo steps go
+    StatoInterfaccia& st = s.stato;
+    st.LatoAttivo = c.lato;
+    st.DirezioneAttiva = c.direzione;
+    st.TipoMappa = 5 + 2 * c.direzione + c.lato;
+    st.Modo = ModoInput::NuovaZonaInCorso;
+    st.NuovoElemento = -1;
+    st.PosCorrente.Tipo = c.lato;
+    st.PosCorrente.Diametro = s.parete.DiamIntegrativa = 12;
+    ImpostaZonaDaPunti(st, s.parete, s.imp, c.x1, c.y1, c.x2, c.y2);
+    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
+    st.PosCorrente.Passo = 20;
+    st.IndiceCorrente = 0;
+    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    ASSERT_TRUE(StessoAnello(s.parete, 0, c.prima));
+    const Parete prima = s.parete;
+
+    CaricaEditorPerimetro(s, 0);
+    for (const int i : c.vertici) {
+        SelezionaVertice(st, i);
+        st.Text1 = {std::to_string(c.nuovaX), std::to_string(PuntoVertice(st, i).Y)};
+        ASSERT_TRUE(AssegnaCoordinate(st, finestra));
+    }
+    AssegnaPerimetro(s, finestra);
+    ASSERT_EQ(s.parete.UltPosizione, 0);
+    EXPECT_TRUE(StessoAnello(s.parete, 0, c.dopo));
+    // No bar beyond the new side of the contour, the cover inside the moved vertices.
+    EXPECT_LE(XMassimaBarre(s.parete), c.nuovaX - 3.0f + 1e-3f);
+    EXPECT_LT(s.parete.Posizioni[0].LungTotale, prima.Posizioni[0].LungTotale);
+
+    AnnullaModifica(s, finestra);
+    EXPECT_TRUE(StessoAnello(s.parete, 0, c.prima));
+    EXPECT_EQ(s.parete.Posizioni[0], prima.Posizioni[0]);
+}
+
+// Anchorage length of 12 mm bars with the default materials: L = 62. A pick
+// 180 cm long along the bars is trimmed so that 180 + 2 L = 304 becomes 300
+// (2 cm off each end), then widened by L at both ends.
+INSTANTIATE_TEST_SUITE_P(
+    Righe, TaglioMemorizzato,
+    testing::Values(
+        // Horizontal bars: x 302..478 widened to 240..540, cut by the
+        // contour at 497; the outline's right side moved to 400 puts the
+        // contour at 397.
+        CasoTaglio{.nome = "500 x 300 wall, right side moved 100 cm left", .esempio = false,
+                   .lato = 0, .direzione = 1, .x1 = 300, .y1 = 60, .x2 = 480, .y2 = 240,
+                   .vertici = {2, 3}, .nuovaX = 400,
+                   .prima = {{497, 60}, {240, 60}, {240, 240}, {497, 240}},
+                   .dopo = {{397, 60}, {240, 60}, {240, 240}, {397, 240}}},
+        // The sample wall's contour: x 3..797, y 3..397 left of x 497 and
+        // 3..247 right of it; the right opening enlarged to 597..703 x
+        // 57..183. Vertical bars: y 22..198 widened to -40..260, cut at the
+        // foot (3), at the step (247) and around the opening. Vertices 5 and
+        // 6, (800, 250) and (800, 0), moved to x = 600 put the contour's
+        // side on the opening's left edge: the opening is no longer in the wall.
+        CasoTaglio{.nome = "sample wall, right side moved onto the opening", .esempio = true,
+                   .lato = 0, .direzione = 0, .x1 = 440, .y1 = 20, .x2 = 640, .y2 = 200,
+                   .vertici = {4, 5}, .nuovaX = 600,
+                   .prima = {{440, 3}, {440, 260}, {497, 260}, {497, 247}, {640, 247}, {640, 183},
+                             {597, 183}, {597, 57}, {640, 57}, {640, 3}},
+                   .dopo = {{440, 3}, {440, 260}, {497, 260}, {497, 247}, {597, 247}, {597, 3}}},
+        CasoTaglio{.nome = "sample wall, right side moved left of the opening", .esempio = true,
+                   .lato = 0, .direzione = 0, .x1 = 440, .y1 = 20, .x2 = 640, .y2 = 200,
+                   .vertici = {4, 5}, .nuovaX = 560,
+                   .prima = {{440, 3}, {440, 260}, {497, 260}, {497, 247}, {640, 247}, {640, 183},
+                             {597, 183}, {597, 57}, {640, 57}, {640, 3}},
+                   .dopo = {{440, 3}, {440, 260}, {497, 260}, {497, 247}, {557, 247}, {557, 3}}}),
+    [](const testing::TestParamInfo<CasoTaglio>& i) {
+        std::string n = i.param.nome;
+        std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        return n;
+    });

@@ -1,0 +1,580 @@
+// The wall's outline reworked in the perimeter editor: vertices moved inward
+// and outward, deleted and inserted, on the outer and on the inner
+// perimeter of walls with openings and zones on both faces and directions.
+// After each change every zone lies within the reinforcement outline less
+// the openings and lays its bars inside itself, and the bill is that of the
+// bars drawn; one undo gives the design back exactly and one redo the
+// changed one; and the design saved and reopened is the one that was
+// checked: the same text, outline, contours, bars and bill of every position
+// and distributed layer, and missing areas at every node.
+
+#include "design/AnnullaModifica.h"
+#include "design/ArmaturaPosizioni.h"
+#include "design/ArmaturaPosizioniScansione.h"
+#include "design/GeometriaZona.h"
+#include "design/LeggiParete.h"
+#include "design/ListaPosizioniModifiche.h"
+#include "design/ListaPosizioniSelezione.h"
+#include "design/Modifica.h"
+#include "design/PredicatiEsatti.h"
+#include "design/RegioneZona.h"
+#include "design/SalvaParete.h"
+#include "interaction/EditorPerimetro.h"
+#include "model/FileArmature.h"
+#include "model/Geometria.h"
+#include "model/Numeri.h"
+#include "model/Sessione.h"
+
+#include "FinestraRegistrata.h"
+#include "Fixture.h"
+#include "PareteGenerata.h"
+#include "TelaRegistrata.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Anello = std::vector<PuntoPreciso>;
+
+// ---- The walls ----------------------------------------------------------
+
+// The generated wall of 300 nodes (an L of 800 x 400 less a notch at the
+// top right, two openings), with its directions as generated (the axes) or
+// rewritten to 75 and 165 degrees, opened from its file in cartella.
+std::string ScriviMuro(const CartellaTemporanea& cartella, bool obliquo) {
+    const std::string file = (cartella.Percorso() / "MURO.SET").string();
+    ScriviPareteGenerata(file, 300);
+    if (!obliquo) return file;
+    std::string testo = Contenuto(file);
+    for (const auto& [da, a] : {std::pair<std::string, std::string>{"90 20 10 12 Direzione 1", "75 20 10 12 Direzione 1"},
+                                {"90 20 10 12 Direzione 2", "165 20 10 12 Direzione 2"}}) {
+        const std::size_t dove = testo.find(da);
+        EXPECT_NE(dove, std::string::npos) << da;
+        if (dove != std::string::npos) testo.replace(dove, da.size(), a);
+    }
+    return cartella.Scrivi("MURO.SET", testo);
+}
+
+void Apri(Sessione& s, const std::string& file, const CartellaTemporanea& cartella) {
+    FinestraRegistrata finestra;
+    const Esito esito = LeggiParete(s, file, finestra);
+    ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
+    s.parete.FileCorrente = file;
+    s.parete.CartellaLavoro = cartella.Percorso().string();
+    // As the project's opening does.
+    CodaArmatura(s.parete, s.imp);
+}
+
+// ---- What is compared ---------------------------------------------------
+
+// Everything that must come back: the design as the file writes it and as
+// the program holds it (each position and its polygon, to the last bit), the
+// outline, the contours, the bars and bill of every position and layer, the
+// missing areas.
+struct Stato {
+    std::string Testo;
+    std::vector<PosizioneArm> Posizioni;
+    std::vector<std::vector<Punto>> Poligoni;
+    std::vector<Punto> Contorno, ContornoDir1, ContornoDir2, ContornoArmatura;
+    std::vector<float> LungPosizioni;
+    std::vector<int> BarrePosizioni;
+    std::array<float, 8> Diffusa{};
+    std::vector<std::array<float, 4>> Mancanti;
+
+    bool operator==(const Stato&) const = default;
+};
+
+Stato Fotografa(const Parete& p) {
+    Stato f;
+    f.Testo = TestoArmature(p);
+    f.Contorno = p.Contorno;
+    f.ContornoDir1 = p.ContornoDir1;
+    f.ContornoDir2 = p.ContornoDir2;
+    f.ContornoArmatura = p.ContornoArmatura;
+    for (int i = 0; i <= p.UltPosizione; ++i) {
+        f.Posizioni.push_back(p.Posizioni[i]);
+        f.Poligoni.emplace_back(p.PoligoniPos[i].begin(), p.PoligoniPos[i].begin() + p.Posizioni[i].UltVerticeZona + 1);
+        f.LungPosizioni.push_back(p.Posizioni[i].LungTotale);
+        f.BarrePosizioni.push_back(ContaBarreZona(p, p.Posizioni[i], p.PoligoniPos[i]).Numero);
+    }
+    f.Diffusa = {p.LungDir1Piu, p.LungDir1Meno, p.LungDir2Piu, p.LungDir2Meno,
+                 p.PesoDir1Piu, p.PesoDir1Meno, p.PesoDir2Piu, p.PesoDir2Meno};
+    for (int i = 0; i < p.NumNodi; ++i) f.Mancanti.push_back(p.Nodi[i].Mancante);
+    return f;
+}
+
+// The first difference, for the message.
+std::string Differenza(const Stato& a, const Stato& b) {
+    if (a.Testo != b.Testo) {
+        std::size_t k = 0;
+        while (k < a.Testo.size() && k < b.Testo.size() && a.Testo[k] == b.Testo[k]) ++k;
+        const std::size_t da = k > 200 ? k - 200 : 0;
+        return "design text at\n" + a.Testo.substr(da, 400) + "\n----\n" + b.Testo.substr(da, 400);
+    }
+    if (a.Posizioni != b.Posizioni || a.Poligoni != b.Poligoni) return "positions as held";
+    if (a.Contorno != b.Contorno) return "outline";
+    if (a.ContornoDir1 != b.ContornoDir1 || a.ContornoDir2 != b.ContornoDir2) return "contours of the layers";
+    if (a.ContornoArmatura != b.ContornoArmatura) return "contour of the zones";
+    if (a.LungPosizioni != b.LungPosizioni) return "bill of the positions";
+    if (a.BarrePosizioni != b.BarrePosizioni) return "bars of the positions";
+    if (a.Diffusa != b.Diffusa) {
+        std::string t = "distributed bill";
+        for (std::size_t k = 0; k < a.Diffusa.size(); ++k)
+            t += " " + std::to_string(a.Diffusa[k]) + "/" + std::to_string(b.Diffusa[k]);
+        return t;
+    }
+    if (a.Mancanti != b.Mancanti) return "missing areas";
+    return "";
+}
+
+// ---- Geometry of the checks, in double ---------------------------------
+
+constexpr double Tolleranza = 0.01;  // cm
+
+Anello Precisi(const std::vector<Punto>& punti, int n) {
+    Anello r;
+    for (int i = 0; i < n && i < static_cast<int>(punti.size()); ++i) r.push_back({punti[i].X, punti[i].Y});
+    return r;
+}
+
+double DistanzaDalBordo(const Anello& anello, PuntoPreciso p) {
+    double d = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < anello.size(); ++i) {
+        const PuntoPreciso a = anello[i], b = anello[(i + 1) % anello.size()];
+        const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+        d = std::min(d, std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy));
+    }
+    return d;
+}
+
+// The reinforcement outline less the enlarged openings.
+struct Regione {
+    Anello Contorno;
+    std::vector<Anello> Fori;
+
+    bool Contiene(PuntoPreciso p) const {
+        if (PosizioneNellAnello(Contorno, p) == PosizioneInAnello::Fuori && DistanzaDalBordo(Contorno, p) > Tolleranza)
+            return false;
+        return std::none_of(Fori.begin(), Fori.end(), [&](const Anello& foro) {
+            return PosizioneNellAnello(foro, p) == PosizioneInAnello::Dentro && DistanzaDalBordo(foro, p) > Tolleranza;
+        });
+    }
+
+    // The segment split where it meets a side of the outline or of an
+    // opening: every piece lies on one side of them, so its ends and middle
+    // tell where it lies.
+    bool ContieneSegmento(PuntoPreciso a, PuntoPreciso b) const {
+        std::vector<double> t{0.0, 1.0};
+        const auto tagli = [&](const Anello& anello) {
+            for (std::size_t i = 0; i < anello.size(); ++i) {
+                const PuntoPreciso c = anello[i], d = anello[(i + 1) % anello.size()];
+                const double den = (b.X - a.X) * (d.Y - c.Y) - (b.Y - a.Y) * (d.X - c.X);
+                if (std::fabs(den) < 1e-12) continue;
+                const double s = ((c.X - a.X) * (d.Y - c.Y) - (c.Y - a.Y) * (d.X - c.X)) / den;
+                const double u = ((c.X - a.X) * (b.Y - a.Y) - (c.Y - a.Y) * (b.X - a.X)) / den;
+                if (s > 0 && s < 1 && u >= 0 && u <= 1) t.push_back(s);
+            }
+        };
+        tagli(Contorno);
+        for (const Anello& foro : Fori) tagli(foro);
+        std::sort(t.begin(), t.end());
+        const auto punto = [&](double s) { return PuntoPreciso{a.X + s * (b.X - a.X), a.Y + s * (b.Y - a.Y)}; };
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (!Contiene(punto(t[k]))) return false;
+            if (k + 1 < t.size() && !Contiene(punto((t[k] + t[k + 1]) / 2))) return false;
+        }
+        return true;
+    }
+};
+
+Regione RegioneDi(const Parete& p) {
+    Regione r{Precisi(p.ContornoArmatura, p.NumPuntiEst), {}};
+    for (int k = 0; k < p.NumAperture; ++k) r.Fori.push_back(Precisi(p.ForiArmatura[k], p.PuntiApertura[k]));
+    return r;
+}
+
+// A side traced there and back (a slit) joins pieces or holes and bounds no area.
+bool Fessura(const Anello& z, std::size_t i) {
+    const PuntoPreciso a = z[i], b = z[(i + 1) % z.size()];
+    for (std::size_t j = 0; j < z.size(); ++j)
+        if (z[j] == b && z[(j + 1) % z.size()] == a) return true;
+    return false;
+}
+
+// The zone lies within the region: every side that bounds it lies in the
+// region, and it holds no opening (a hole of the region it encloses).
+testing::AssertionResult ZonaNellaRegione(const Anello& z, const Regione& r) {
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        if (Fessura(z, i)) continue;
+        const PuntoPreciso a = z[i], b = z[(i + 1) % z.size()];
+        if (!r.ContieneSegmento(a, b))
+            return testing::AssertionFailure() << "side (" << a.X << ", " << a.Y << ")-(" << b.X << ", " << b.Y
+                                               << ") leaves the wall";
+    }
+    for (const Anello& foro : r.Fori) {
+        PuntoPreciso centro{0, 0};
+        for (const PuntoPreciso& v : foro) centro = {centro.X + v.X / foro.size(), centro.Y + v.Y / foro.size()};
+        if (PosizioneNellAnello(z, centro) == PosizioneInAnello::Dentro)
+            return testing::AssertionFailure() << "holds the opening around (" << centro.X << ", " << centro.Y << ")";
+    }
+    return testing::AssertionSuccess();
+}
+
+bool NellaZona(const Anello& z, PuntoPreciso p) {
+    return PosizioneNellAnello(z, p) != PosizioneInAnello::Fuori || DistanzaDalBordo(z, p) <= Tolleranza;
+}
+
+// Every zone in the wall and every bar of it inside it and in the wall; the
+// bill of the zones is the measure of the bars drawn, as many as each zone's
+// label counts.
+void ControllaZone(const Parete& p, const Impostazioni& imp) {
+    const Regione regione = RegioneDi(p);
+    std::array<int, 2> barreFaccia{};
+    for (int i = 0; i <= p.UltPosizione; ++i) {
+        const PosizioneArm& pos = p.Posizioni[i];
+        if (pos.Tipo != IntegrativaPiu && pos.Tipo != IntegrativaMeno) continue;
+        SCOPED_TRACE("Pos. " + std::to_string(i + 1));
+        const Anello z = Precisi(p.PoligoniPos[i], pos.UltVerticeZona + 1);
+        EXPECT_TRUE(ZonaNellaRegione(z, regione));
+        const std::optional<ZonaRuotata> zona = RuotaZona(p, i);
+        ASSERT_TRUE(zona.has_value());
+        int barre = 0;
+        PercorriZona(*zona, {}, pos.Passo, FineScansione::PrimaDelBordo, [&](const LineaZona& l) {
+            for (const FerroZona& f : l.Ferri.Ferri) {
+                ++barre;
+                PuntoPreciso estremi[2];
+                for (int e = 0; e < 2; ++e) {
+                    float x = 0, y = 0;
+                    RuotaDaDirezione(zona->Direzione, e == 0 ? f.Inizio : f.Fine, l.YLinea, x, y);
+                    estremi[e] = {x, y};
+                }
+                const PuntoPreciso medio{(estremi[0].X + estremi[1].X) / 2, (estremi[0].Y + estremi[1].Y) / 2};
+                EXPECT_TRUE(NellaZona(z, estremi[0]) && NellaZona(z, estremi[1]) && NellaZona(z, medio))
+                    << "bar (" << estremi[0].X << ", " << estremi[0].Y << ")-(" << estremi[1].X << ", "
+                    << estremi[1].Y << ")";
+                EXPECT_TRUE(regione.ContieneSegmento(estremi[0], estremi[1]));
+            }
+        });
+        EXPECT_EQ(barre, ContaBarreZona(p, pos, p.PoligoniPos[i]).Numero);
+        barreFaccia[static_cast<std::size_t>(pos.Tipo)] += barre;
+    }
+    for (int faccia = 0; faccia < 2; ++faccia) {
+        // What the plan draws, on the layers of the bars.
+        BancoDisegno banco;
+        banco.Imp = imp;
+        banco.Imp.ScalaDxf = 1.0f;
+        ArmaturaPosizioni(p, 0, 0, faccia, banco.InDxf());
+        int disegnate = 0;
+        for (const EntitaDxf& e : banco.Flusso.DiTipo("LINE"))
+            if (e.Layer == "ARM_INTEGR1" || e.Layer == "ARM_INTEGR2") ++disegnate;
+        EXPECT_EQ(disegnate, barreFaccia[static_cast<std::size_t>(faccia)]) << "face " << faccia;
+        // The bill is not left behind by the change.
+        const auto misura = MisuraArmaturaPosizioni(p, imp, faccia);
+        ASSERT_TRUE(misura.has_value());
+        for (const LunghezzaPosizione& l : *misura)
+            EXPECT_EQ(p.Posizioni[l.Indice].LungTotale, l.LungTotale) << "Pos. " << l.Indice + 1;
+    }
+}
+
+// ---- Edits ---------------------------------------------------------------
+
+class Caso {
+public:
+    explicit Caso(unsigned seme) : motore_(seme) {}
+    int Intero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(motore_); }
+
+private:
+    std::mt19937 motore_;
+};
+
+// A zone picked over the wall, on a face and direction, stored as its own step.
+void Zona(Sessione& s, Caso& c) {
+    FinestraRegistrata finestra;
+    StatoInterfaccia& st = s.stato;
+    const int lato = c.Intero(0, 1), direzione = c.Intero(0, 1);
+    st.LatoAttivo = lato;
+    st.DirezioneAttiva = direzione;
+    st.TipoMappa = 5 + 2 * direzione + lato;
+    st.Modo = ModoInput::NuovaZonaInCorso;
+    st.NuovoElemento = -1;
+    st.DuplicaOpposto = 0;
+    st.PosCorrente = PosizioneArm{};
+    st.PosCorrente.Tipo = lato;
+    st.PosCorrente.Diametro = s.parete.DiamIntegrativa = c.Intero(0, 1) == 0 ? 8 : 12;
+    const float x = static_cast<float>(c.Intero(0, 700)), y = static_cast<float>(c.Intero(0, 330));
+    ImpostaZonaDaPunti(st, s.parete, s.imp, x, y, x + static_cast<float>(c.Intero(60, 320)),
+                       y + static_cast<float>(c.Intero(60, 200)));
+    if (!CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo)) return;
+    st.PosCorrente.Passo = static_cast<float>(5 * c.Intero(3, 5));
+    st.IndiceCorrente = s.parete.UltPosizione + 1;
+    (void)ConfermaPosizione(s, finestra);
+}
+
+// The editor's polygon as a ring.
+Anello PoligonoEditor(const StatoInterfaccia& st) {
+    Anello r;
+    for (int i = 0; i <= st.UltVerticeLista; ++i) {
+        const Punto v = PuntoVertice(st, i);
+        r.push_back({v.X, v.Y});
+    }
+    return r;
+}
+
+void Digita(StatoInterfaccia& st, FinestraRegistrata& finestra, int i, Punto p) {
+    SelezionaVertice(st, i);
+    st.Text1 = {FormatoDec(p.X, 1), FormatoDec(p.Y, 1)};
+    ASSERT_TRUE(AssegnaCoordinate(st, finestra));
+}
+
+// One random edit in the editor on a random perimeter, "Assegna perimetro"
+// when it leaves a simple polygon of at least three vertices (the editor
+// refuses no polygon; a crossed outline is no wall to check). False when
+// nothing was assigned.
+bool Modifica(Sessione& s, FinestraRegistrata& finestra, Caso& c, std::string& descrizione) {
+    StatoInterfaccia& st = s.stato;
+    const int perimetro = c.Intero(0, 1);
+    CaricaEditorPerimetro(s, perimetro);
+    const int n = st.UltVerticeLista + 1;
+    const int i = c.Intero(0, n - 1);
+    const int tipo = c.Intero(0, 3);
+    const auto scarto = [&] { return static_cast<float>(c.Intero(-150, 150)); };
+    const Punto v = PuntoVertice(st, i);
+    descrizione = std::string(perimetro == 0 ? "outer" : "inner") + " vertex " + std::to_string(i + 1);
+    if (tipo <= 1) {
+        // Moved along one axis or both.
+        const Punto nuovo{v.X + scarto(), tipo == 0 ? v.Y : v.Y + scarto()};
+        Digita(st, finestra, i, nuovo);
+        descrizione += " moved to (" + FormatoDec(nuovo.X, 1) + ", " + FormatoDec(nuovo.Y, 1) + ")";
+    } else if (tipo == 2) {
+        SelezionaVertice(st, i);
+        finestra.RisposteDomande.push_back(true);
+        if (!EliminaVertice(st, finestra)) {
+            st.ModificaPoligono = 0;
+            return false;
+        }
+        descrizione += " deleted";
+    } else {
+        SelezionaVertice(st, i);
+        finestra.RisposteDomande.push_back(true);
+        EXPECT_TRUE(InserisciVertice(st, finestra));
+        const Punto medio = PuntoVertice(st, i + 1);
+        const Punto nuovo{medio.X + scarto() / 2, medio.Y + scarto() / 2};
+        Digita(st, finestra, i + 1, nuovo);
+        descrizione += " followed by a new vertex at (" + FormatoDec(nuovo.X, 1) + ", " + FormatoDec(nuovo.Y, 1) + ")";
+    }
+    if (!AnelloSemplice(PoligonoEditor(st))) {
+        st.ModificaPoligono = 0;
+        return false;
+    }
+    AssegnaPerimetro(s, finestra);
+    return true;
+}
+
+// The wall saved with the program's save (which dates the design anew) and
+// opened again as the project's opening does: the design as saved, and as
+// reopened.
+std::pair<Stato, Stato> SalvataERiaperta(Sessione& s, const CartellaTemporanea& cartella) {
+    FinestraRegistrata finestra;
+    const Esito salvata = SalvaParete(s, s.parete.FileCorrente, finestra);
+    EXPECT_TRUE(salvata.Riuscito()) << salvata.Motivo;
+    Sessione riaperta;
+    Apri(riaperta, s.parete.FileCorrente, cartella);
+    return {Fotografa(s.parete), Fotografa(riaperta.parete)};
+}
+
+void ProvaMuro(bool obliquo, unsigned seme, int modifiche) {
+    SCOPED_TRACE(std::string(obliquo ? "wall at 75/165 degrees" : "straight wall") + ", seed " + std::to_string(seme));
+    CartellaTemporanea cartella;
+    Sessione s;
+    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, obliquo), cartella));
+    Caso c(seme);
+    for (int z = 0; z < 6; ++z) Zona(s, c);
+    ASSERT_GE(s.parete.UltPosizione, 2);
+    FinestraRegistrata finestra;
+    for (int m = 0; m < modifiche; ++m) {
+        const Stato prima = Fotografa(s.parete);
+        std::string descrizione;
+        if (!Modifica(s, finestra, c, descrizione)) continue;
+        SCOPED_TRACE("edit " + std::to_string(m + 1) + ": " + descrizione);
+        // A part narrower than two covers folds the reinforcement outline
+        // over: no wall the zones can be cut to, which leaves them as they
+        // are. The edit is only undone.
+        const bool muro = AnelloSemplice(RegioneDi(s.parete).Contorno);
+        if (muro) {
+            ASSERT_NO_FATAL_FAILURE(ControllaZone(s.parete, s.imp));
+        }
+        const Stato dopo = Fotografa(s.parete);
+
+        AnnullaModifica(s, finestra);
+        const Stato annullato = Fotografa(s.parete);
+        EXPECT_TRUE(annullato == prima) << "undo: " << Differenza(annullato, prima);
+        if (!muro) continue;
+        RipetiModifica(s, finestra);
+        const Stato ripetuto = Fotografa(s.parete);
+        EXPECT_TRUE(ripetuto == dopo) << "redo: " << Differenza(ripetuto, dopo);
+
+        const auto [salvato, riaperto] = SalvataERiaperta(s, cartella);
+        EXPECT_TRUE(riaperto == salvato) << "reopened: " << Differenza(riaperto, salvato);
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+}  // namespace
+
+TEST(ContornoModificato, SeededEditsKeepTheZonesInTheWallAndReopenAsChecked) {
+    for (unsigned seme = 1; seme <= 6; ++seme) {
+        ProvaMuro(false, seme, 10);
+        ProvaMuro(true, 100 + seme, 10);
+    }
+}
+
+namespace {
+
+// Seeds that found a zone left partly outside the wall, or would with a
+// check of the zone's vertices alone.
+struct SemeTrovato {
+    const char* nome;
+    bool obliquo;
+    unsigned seme;
+};
+
+void PrintTo(const SemeTrovato& c, std::ostream* os) { *os << c.nome; }
+
+class SemiTrovati : public testing::TestWithParam<SemeTrovato> {};
+
+}  // namespace
+
+TEST_P(SemiTrovati, TheZonesStayInTheWall) { ProvaMuro(GetParam().obliquo, GetParam().seme, 10); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Righe, SemiTrovati,
+    testing::Values(
+        // The notch's bottom tilted up from its corner: the contour's corner
+        // went 0.05 cm below a zone's corner on it, a sliver 3 cm long that
+        // was taken for the rounding of the geometry and left uncut.
+        SemeTrovato{.nome = "notch_tilted_under_a_zone_corner", .obliquo = true, .seme = 112},
+        // The notch's corner moved down past a zone: its two sides cross the
+        // zone's bottom side and leave through its top with no vertex of
+        // either inside the other; only the zone's sides tell it is cut.
+        SemeTrovato{.nome = "notch_corner_moved_down_through_a_zone", .obliquo = false, .seme = 184},
+        SemeTrovato{.nome = "notch_side_across_a_skewed_zone", .obliquo = true, .seme = 390}),
+    [](const testing::TestParamInfo<SemeTrovato>& i) { return std::string(i.param.nome); });
+
+namespace {
+
+// One edit of the editor's list of perimetro, then "Assegna perimetro".
+template <typename Azione>
+void Assegna(Sessione& s, int perimetro, Azione&& azione) {
+    FinestraRegistrata finestra;
+    finestra.RisposteDomande = {true};
+    CaricaEditorPerimetro(s, perimetro);
+    azione(s.stato, finestra);
+    AssegnaPerimetro(s, finestra);
+}
+
+bool ConContorno(const Parete& p) { return TestoArmature(p).find("\r\nCONTORNO\r\n") != std::string::npos; }
+
+}  // namespace
+
+// Seen on the generated wall of 300 nodes: four edits, one of which deletes
+// vertex 1 of the outer perimeter; saved and reopened with the same design
+// text, the distributed layers were laid in the wall file's outline (the
+// perimeters no longer matched it): "lato +" direction 1 from 4,711 to
+// 10,714 cm, direction 2 from 5,122 to 14,038 cm.
+TEST(ContornoModificato, ADeletedVertexReopensAsSaved) {
+    CartellaTemporanea cartella;
+    Sessione s;
+    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, false), cartella));
+    const std::vector<Punto> delFile = s.parete.Contorno;
+    ASSERT_EQ(s.parete.NumPuntiContorno, 6);  // the L, its collinear vertex dropped
+
+    // Moved vertices keep the vertex count: the outline stays the file's.
+    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) { Digita(st, f, 2, {560, 400}); });
+    EXPECT_EQ(s.parete.Contorno, delFile);
+    EXPECT_FALSE(ConContorno(s.parete));
+    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
+        SelezionaVertice(st, 0);
+        EXPECT_TRUE(EliminaVertice(st, f));
+    });
+    ASSERT_EQ(s.parete.NumPuntiContorno, 5);
+    EXPECT_TRUE(ConContorno(s.parete));
+    Assegna(s, 1, [](StatoInterfaccia& st, FinestraRegistrata& f) { Digita(st, f, 1, {540, 380}); });
+    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
+        SelezionaVertice(st, 3);
+        EXPECT_TRUE(InserisciVertice(st, f));
+        Digita(st, f, 4, {830, 120});
+    });
+    ASSERT_EQ(s.parete.NumPuntiContorno, 6);
+    EXPECT_NE(s.parete.Contorno, delFile);
+
+    const auto [salvato, riaperto] = SalvataERiaperta(s, cartella);
+    EXPECT_TRUE(riaperto == salvato) << Differenza(riaperto, salvato);
+
+    // Undone to before the deletion, the wall file's outline is back.
+    FinestraRegistrata finestra;
+    for (int passo = 0; passo < 3; ++passo) AnnullaModifica(s, finestra);
+    EXPECT_EQ(s.parete.Contorno, delFile);
+    EXPECT_EQ(s.parete.NumPuntiContorno, 6);
+}
+
+// A reinforcement file written before the outline was kept, whose outer
+// perimeter has a vertex fewer than the wall file's outline, opens as it
+// did: the outline is the wall file's, and the contours of the distributed
+// layers follow its own sides.
+TEST(ContornoModificato, AFileWithoutTheOutlineOpensAsBefore) {
+    CartellaTemporanea cartella;
+    const std::string file = ScriviMuro(cartella, false);
+    Sessione nuda;
+    ASSERT_NO_FATAL_FAILURE(Apri(nuda, file, cartella));
+    Sessione s;
+    ASSERT_NO_FATAL_FAILURE(Apri(s, file, cartella));
+    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
+        SelezionaVertice(st, 0);
+        EXPECT_TRUE(EliminaVertice(st, f));
+    });
+    std::string testo = TestoArmature(s.parete);
+    const std::size_t contorno = testo.find("\r\nCONTORNO\r\n");
+    ASSERT_NE(contorno, std::string::npos);
+    testo.resize(contorno + 2);
+    cartella.Scrivi("MURO.ARS", testo);
+
+    Sessione riaperta;
+    ASSERT_NO_FATAL_FAILURE(Apri(riaperta, file, cartella));
+    const Parete& p = riaperta.parete;
+    EXPECT_EQ(p.NumPuntiEst, 5);
+    EXPECT_EQ(p.NumPuntiContorno, 6);
+    EXPECT_EQ(p.Contorno, nuda.parete.Contorno);
+    EXPECT_EQ(p.ContornoDir1, nuda.parete.ContornoDir1);
+    EXPECT_EQ(p.ContornoDir2, nuda.parete.ContornoDir2);
+}
+
+// The outline a file keeps is read with the checks of a perimeter.
+TEST(ContornoModificato, ADamagedOutlineRefusesTheFile) {
+    CartellaTemporanea cartella;
+    Sessione s;
+    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, false), cartella));
+    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
+        SelezionaVertice(st, 0);
+        EXPECT_TRUE(EliminaVertice(st, f));
+    });
+    std::string testo = TestoArmature(s.parete);
+    const std::size_t contorno = testo.find("\r\nCONTORNO\r\n");
+    ASSERT_NE(contorno, std::string::npos);
+    testo.resize(contorno + 12);
+    testo += " 2 \r\n0.0           0.0\r\n10.0          0.0\r\n";
+    Parete letta = s.parete;
+    const Esito esito = LeggiArmatureDaTesto(letta, testo, "MURO.ARS", VersioneArmature);
+    EXPECT_FALSE(esito.Riuscito());
+    EXPECT_NE(esito.Motivo.find("vertici del contorno della parete"), std::string::npos) << esito.Motivo;
+    EXPECT_EQ(letta, s.parete);
+}
