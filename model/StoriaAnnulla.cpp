@@ -75,8 +75,7 @@ void MemorizzaModifica(Sessione& sessione, InterfacciaFinestra& finestra, const 
         ScriviIstantanea(sessione, NomeFileTmp(storia.IndiceAnnulla, PrefissoIstantanee), *passo.Istantanea);
     if (!scritto.Riuscito()) {
         // The design leaves this state: the states ahead can no longer be redone.
-        CancellaIstantanee(storia, storia.IndiceAnnulla + 1, storia.UltimoAnnulla);
-        storia.UltimoAnnulla = storia.IndiceAnnulla;
+        ModificaSenzaPasso(storia);
         if (!storia.ErroreIstantaneaSegnalato)
             finestra.Messaggio(scritto.Motivo + "\nLa modifica non potrà essere annullata.",
                                "Attenzione!", IconaMessaggio::Esclamazione);
@@ -92,6 +91,11 @@ void MemorizzaModifica(Sessione& sessione, InterfacciaFinestra& finestra, const 
         CancellaIstantanee(storia, storia.PrimoAnnulla, storia.PrimoAnnulla);
         ++storia.PrimoAnnulla;
     }
+}
+
+void ModificaSenzaPasso(StoriaAnnulla& storia) {
+    CancellaIstantanee(storia, storia.IndiceAnnulla + 1, storia.UltimoAnnulla);
+    storia.UltimoAnnulla = storia.IndiceAnnulla;
 }
 
 void SvuotaAnnulla(StoriaAnnulla& storia) {
