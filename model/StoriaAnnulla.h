@@ -52,7 +52,8 @@ std::string NomeFileTmp(int n, std::string_view prefisso);
 // redone are dropped. Nothing while no wall is loaded; a wall that no folder
 // holds (a test's, a benchmark's) keeps no history. A snapshot that cannot
 // be written is told (once while the fault lasts), the change goes on and
-// cannot be undone.
+// cannot be undone: an undo goes back to the newest state whose snapshot
+// was written, over every change since that could not be stored.
 void MemorizzaModifica(Sessione& sessione, InterfacciaFinestra& finestra);
 
 // A change of the design that takes no undo step (the distributed grid, the
