@@ -106,9 +106,15 @@ bool Modifica::Conferma() {
     }
     fine_ = Fine::Confermata;
     MemorizzaPasso();
-    // Changes that store no undo step (the grid, deletions, the automatic
-    // dimensioning) must still be saved before the program closes.
-    if (sessione_.parete.CaricataParete()) sessione_.storia.Modificata = true;
+    if (sessione_.parete.CaricataParete()) {
+        // A change that stores no undo step (the grid, the automatic
+        // dimensioning, a level mark deleted) made after an undo must not
+        // be dropped by the next redo or undo.
+        if (!passo_ && sessione_.parete.Progetto() != prima_.Progetto())
+            ModificaSenzaPasso(sessione_.storia);
+        // It must still be saved before the program closes.
+        sessione_.storia.Modificata = true;
+    }
     finestra_.AggiornaDopoModifica();
     for (const int numero : eliminate)
         finestra_.Messaggio(MessaggioZonaEliminata(numero), "Attenzione!", IconaMessaggio::Esclamazione);

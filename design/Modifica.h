@@ -46,6 +46,8 @@ const Ricalcolo& RicalcoloStandard();
 // takes the undo step when asked and remembers the wall and the settings.
 // Conferma runs the declared tail once, stores the undo step and tells the
 // window once that the wall, the panels and the command states must refresh.
+// A change without a step that alters the design ends the redo branch
+// instead (ModificaSenzaPasso), so no later undo or redo drops it.
 // A change that is never confirmed (a dialog cancelled, an error) puts the
 // design back as it was when it goes out of scope, and keeps its undo step.
 // The handler edits the design block only; what derives from it is the

@@ -23,6 +23,25 @@ void CancellaIstantanee(const StoriaAnnulla& storia, int da, int a) {
     }
 }
 
+bool EsisteIstantanea(const StoriaAnnulla& storia, int n) {
+    if (storia.CartellaIstantanee.empty()) return false;
+    std::error_code errore;  // a file that cannot be looked at is not there
+    return std::filesystem::exists(PercorsoIstantanea(storia, NomeFileTmp(n, PrefissoIstantanee)), errore);
+}
+
+// The current state has its snapshot: a new state on top of it becomes the
+// current and newest one, the states that could have been redone are
+// dropped, and so is the oldest past the steps kept.
+void AvanzaDiUnPasso(StoriaAnnulla& storia) {
+    ++storia.IndiceAnnulla;
+    CancellaIstantanee(storia, storia.IndiceAnnulla, storia.UltimoAnnulla);
+    storia.UltimoAnnulla = storia.IndiceAnnulla;
+    if (storia.UltimoAnnulla - storia.PrimoAnnulla > MaxPassiAnnulla) {
+        CancellaIstantanee(storia, storia.PrimoAnnulla, storia.PrimoAnnulla);
+        ++storia.PrimoAnnulla;
+    }
+}
+
 // The history's folder is made at its first snapshot.
 Esito ScriviIstantanea(Sessione& sessione, const std::string& nome, const std::string& testo) {
     StoriaAnnulla& storia = sessione.storia;
@@ -74,24 +93,28 @@ void MemorizzaModifica(Sessione& sessione, InterfacciaFinestra& finestra, const 
     const Esito scritto =
         ScriviIstantanea(sessione, NomeFileTmp(storia.IndiceAnnulla, PrefissoIstantanee), *passo.Istantanea);
     if (!scritto.Riuscito()) {
-        // The design leaves this state: the states ahead can no longer be redone.
-        CancellaIstantanee(storia, storia.IndiceAnnulla + 1, storia.UltimoAnnulla);
-        storia.UltimoAnnulla = storia.IndiceAnnulla;
         if (!storia.ErroreIstantaneaSegnalato)
             finestra.Messaggio(scritto.Motivo + "\nLa modifica non potrà essere annullata.",
                                "Attenzione!", IconaMessaggio::Esclamazione);
         storia.ErroreIstantaneaSegnalato = true;
-        return;
+        // The design leaves this state unrecorded. A snapshot written for it
+        // earlier (an undo or a redo came here) still holds a state the
+        // engineer saw: the changed design becomes a state of its own above
+        // it, so the newest design, written at the next undo, never takes
+        // its place. Without one, the changed design stays this state.
+        if (!EsisteIstantanea(storia, storia.IndiceAnnulla)) {
+            ModificaSenzaPasso(storia);
+            return;
+        }
+    } else {
+        storia.ErroreIstantaneaSegnalato = false;
     }
-    storia.ErroreIstantaneaSegnalato = false;
+    AvanzaDiUnPasso(storia);
+}
 
-    ++storia.IndiceAnnulla;
-    CancellaIstantanee(storia, storia.IndiceAnnulla, storia.UltimoAnnulla);
+void ModificaSenzaPasso(StoriaAnnulla& storia) {
+    CancellaIstantanee(storia, storia.IndiceAnnulla + 1, storia.UltimoAnnulla);
     storia.UltimoAnnulla = storia.IndiceAnnulla;
-    if (storia.UltimoAnnulla - storia.PrimoAnnulla > MaxPassiAnnulla) {
-        CancellaIstantanee(storia, storia.PrimoAnnulla, storia.PrimoAnnulla);
-        ++storia.PrimoAnnulla;
-    }
 }
 
 void SvuotaAnnulla(StoriaAnnulla& storia) {

@@ -13,8 +13,10 @@ struct Sessione;
 // n in the file QUVELn.TMP of the history's private folder once it has been
 // written (with the reinforcement-file writer, so a snapshot holds what that
 // file holds). The file of the current state is written when a change is
-// stored on top of it, or when undo leaves it while it is the newest. The
-// numbers only grow while the program runs.
+// stored on top of it, or when undo leaves it while it is the newest. Every
+// state below the current one has its file. A change that takes no step
+// ends the redo branch, so the state it changes is the newest and is written
+// before an undo leaves it. The numbers only grow while the program runs.
 // PrimoAnnulla <= IndiceAnnulla <= UltimoAnnulla <= PrimoAnnulla + MaxPassiAnnulla.
 struct StoriaAnnulla {
     int IndiceAnnulla = 0;  // the current state
@@ -50,8 +52,16 @@ std::string NomeFileTmp(int n, std::string_view prefisso);
 // redone are dropped. Nothing while no wall is loaded; a wall that no folder
 // holds (a test's, a benchmark's) keeps no history. A snapshot that cannot
 // be written is told (once while the fault lasts), the change goes on and
-// cannot be undone.
+// cannot be undone: an undo goes back to the newest state whose snapshot
+// was written, over every change since that could not be stored.
 void MemorizzaModifica(Sessione& sessione, InterfacciaFinestra& finestra);
+
+// A change of the design that takes no undo step (the distributed grid, the
+// automatic dimensioning, a level mark deleted): the states that could have
+// been redone are dropped, and the changed design stays the current state,
+// the newest, which the next undo writes before it leaves it and a redo
+// comes back to.
+void ModificaSenzaPasso(StoriaAnnulla& storia);
 
 // The same in two halves, for a change that a fault may stop: the step is
 // taken before the change and stored once the change stands, so a change

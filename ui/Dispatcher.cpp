@@ -3,13 +3,11 @@
 #include "design/AnnullaModifica.h"
 #include "design/CaricaProgetto.h"
 #include "design/ConfermaUscita.h"
-#include "design/Modifica.h"
 #include "design/ProgettoDiffusa.h"
+#include "design/QuotaturaAutomaticaComando.h"
 #include "design/SalvaPareteComando.h"
 #include "interaction/SelezioneVista.h"
 #include "drawing/ComandiVista.h"
-#include "drawing/QuotaturaAutomatica.h"
-#include "drawing/QuoteFormato.h"
 #include "model/Finestra.h"
 #include "model/Recenti.h"
 #include "model/Sessione.h"
@@ -89,20 +87,9 @@ constexpr std::array<std::pair<int I::*, int>, 2> RipetibiliBande{{
 }};
 
 // The automatic dimension chains replace the existing dimensions, after a
-// question when there are any. No undo step is taken.
-void QuotaturaAutomaticaComando(ContestoComandi& c) {
-    Sessione& s = c.sessione;
-    if (!s.parete.CaricataParete()) return;
-    if (s.parete.UltQuota > -1 &&
-        !c.finestra.Domanda("La quotatura automatica annullerà le quote esistenti.\nProcedere?",
-                            "Attenzione!", IconaMessaggio::Nessuna))
-        return;
-    Modifica modifica(s, c.finestra, CodaRicalcolo::Nessuna, PuntoAnnullamento::No);
-    s.parete.Quote.assign(1, Quota{});
-    s.parete.UltQuota = -1;
-    QuotaturaAutomatica(s.parete, FormatoQuoteDa(s.imp));
-    modifica.Conferma();
-    c.azioni.Ridisegna();
+// question when there are any.
+void QuotaturaAutomaticaDelComando(ContestoComandi& c) {
+    if (QuotaturaAutomaticaComando(c.sessione, c.finestra)) c.azioni.Ridisegna();
 }
 
 void InfoNodiComando(ContestoComandi& c) {
@@ -164,7 +151,7 @@ bool ComandiPropri(int id, ContestoComandi& c) {
     } else if (id == ids.IdProgetto) {
         ProgettoComando(c);
     } else if (id == ids.IdQuotaturaAutomatica) {
-        QuotaturaAutomaticaComando(c);
+        QuotaturaAutomaticaDelComando(c);
     } else if (id == ids.IdInfoNodi) {
         InfoNodiComando(c);
     } else {

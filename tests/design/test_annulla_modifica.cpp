@@ -5,6 +5,7 @@
 #include "model/Sessione.h"
 #include "model/StoriaAnnulla.h"
 
+#include "DiscoPieno.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -22,7 +25,7 @@ namespace {
 // A wall with the design of the version-7 fixture, its working folder the
 // temporary one; its history makes its folder under a folder of the test's.
 class StoriaDiProva : public testing::Test {
-protected:
+public:
     void SetUp() override {
         s.imp.CartellaTemporanea = radice.Percorso().string();
         const std::string parete = cartella.Scrivi("P5.SET", Contenuto(PercorsoFixture("COPERTURA.SET")));
@@ -236,6 +239,74 @@ TEST_F(StoriaDiProva, IstantaneaNonScrivibileDettaUnaVoltaELaModificaProsegue) {
     AnnullaModifica(s, finestra);
     EXPECT_EQ(s.parete.DiamDir1Piu, 20);
 }
+
+// Snapshots that cannot be written for a while (the disk full), then space
+// back: the changes made meanwhile cannot be undone one by one, but an undo
+// goes back to the newest state whose snapshot was written, and from there
+// every written state can be reached and the last design redone. The wall
+// starts with 14 mm; each change sets another diameter.
+struct CasoDiscoPieno {
+    const char* nome;
+    void (*prima)(StoriaDiProva&);  // after 16 and 20 are stored
+    std::vector<int> indietro;      // the diameters undo goes through after 24 to 32 fail
+};
+
+void PrintTo(const CasoDiscoPieno& c, std::ostream* os) { *os << c.nome; }
+
+class DiscoPienoPoiLibero : public StoriaDiProva, public testing::WithParamInterface<CasoDiscoPieno> {};
+
+TEST_P(DiscoPienoPoiLibero, OgniStatoScrittoResta) {
+    Cambia(16);
+    Cambia(20);
+    GetParam().prima(*this);
+    {
+        DiscoPieno pieno(16);  // no snapshot fits
+        for (const int diametro : {24, 28, 32}) Cambia(diametro);
+    }
+    EXPECT_EQ(s.parete.DiamDir1Piu, 32);
+    ASSERT_EQ(finestra.Messaggi().size(), 1u) << testing::PrintToString(finestra.Messaggi());
+    EXPECT_NE(finestra.Messaggi()[0].find("La modifica non potrà essere annullata."), std::string::npos);
+
+    std::vector<int> visti;
+    for (std::size_t i = 0; i < GetParam().indietro.size(); ++i) {
+        AnnullaModifica(s, finestra);
+        visti.push_back(s.parete.DiamDir1Piu);
+    }
+    EXPECT_EQ(visti, GetParam().indietro);
+    AnnullaModifica(s, finestra);  // nothing older
+    EXPECT_EQ(s.parete.DiamDir1Piu, 14);
+    visti.clear();
+    for (std::size_t i = 0; i < GetParam().indietro.size(); ++i) {
+        RipetiModifica(s, finestra);
+        visti.push_back(s.parete.DiamDir1Piu);
+    }
+    std::vector<int> avanti(GetParam().indietro.rbegin() + 1, GetParam().indietro.rend());
+    avanti.push_back(32);
+    EXPECT_EQ(visti, avanti);
+    RipetiModifica(s, finestra);  // nothing newer
+    EXPECT_EQ(s.parete.DiamDir1Piu, 32);
+    EXPECT_EQ(finestra.Messaggi().size(), 1u) << testing::PrintToString(finestra.Messaggi());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, DiscoPienoPoiLibero,
+    testing::Values(
+        // 20 has its snapshot from the undo and the redo that came back to it:
+        // the newest design, written at the next undo, must not take its place.
+        CasoDiscoPieno{.nome = "StatoGiaScrittoDaAnnullaERipeti",
+                       .prima =
+                           [](StoriaDiProva& t) {
+                               AnnullaModifica(t.s, t.finestra);
+                               RipetiModifica(t.s, t.finestra);
+                           },
+                       .indietro = {20, 16, 14}},
+        // Undone to 16, which has its snapshot; 20 can no longer be redone.
+        CasoDiscoPieno{.nome = "StatoRaggiuntoConAnnulla",
+                       .prima = [](StoriaDiProva& t) { AnnullaModifica(t.s, t.finestra); },
+                       .indietro = {16, 14}},
+        // 20 was never written: the changes since are one state with it.
+        CasoDiscoPieno{.nome = "StatoMaiScritto", .prima = [](StoriaDiProva&) {}, .indietro = {16, 14}}),
+    [](const testing::TestParamInfo<CasoDiscoPieno>& info) { return std::string(info.param.nome); });
 
 // The snapshots go to the history's own folder, never to the wall's, which
 // may be renamed or deleted or change with a Save As; clearing the history

@@ -1,13 +1,12 @@
 #include "model/ScritturaAtomica.h"
+#include "DiscoPieno.h"
 #include "Fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -34,29 +33,6 @@ unsigned Permessi(const fs::path& file) {
 std::string TestoAtteso(const fs::path& percorso) {
     return "Impossibile scrivere il file " + percorso.string() + ".\n";
 }
-
-// Files cannot grow past limite bytes while it lives, as on a full disk; this
-// binds the superuser too.
-class DiscoPieno {
-public:
-    explicit DiscoPieno(rlim_t limite) {
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        rlimit ridotto = prima_;
-        ridotto.rlim_cur = limite;
-        setrlimit(RLIMIT_FSIZE, &ridotto);
-        segnale_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing us
-    }
-    ~DiscoPieno() {
-        setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnale_);
-    }
-    DiscoPieno(const DiscoPieno&) = delete;
-    DiscoPieno& operator=(const DiscoPieno&) = delete;
-
-private:
-    rlimit prima_{};
-    void (*segnale_)(int) = SIG_DFL;
-};
 
 // CR LF, the code page's "Ø" and a NUL byte go to disk as given.
 const std::string Contenuto1252 = std::string("1\r\n\xD8" "12\r\nfine\0coda\r\n", 19);
