@@ -287,16 +287,27 @@ const Dialogo GrigliaNonSalvata{
     },
 };
 
-// The two tolerance boxes of the settings dialog, read at "&Ok". id: 0 the
-// percentage, 1 the fixed value.
+// The two tolerance boxes of the settings dialog, read at "&Ok" or "Salva
+// impostazioni" (LeggiF), which refuses a box with its message and shows the
+// value in force again. id: 0 the percentage, 1 the fixed value.
 const Dialogo Tolleranze{
     .File = FileCampo::Impostazioni,
     .Apri = [](Banco& b) { b.controlli = ValoriDaImpostazioni(b.s.imp); },
     .Digita = [](Banco& b, int id, std::string& testo) {
-        (id == 0 ? b.controlli.TolleranzaPerc : b.controlli.TolleranzaFissa) = testo;
-        return true;
+        std::string& casella = id == 0 ? b.controlli.TolleranzaPerc : b.controlli.TolleranzaFissa;
+        casella = testo;
+        const std::optional<std::string> rifiutate = LeggiF(b.s.imp, b.controlli);
+        EXPECT_EQ(rifiutate.has_value(), casella != testo);
+        if (rifiutate) {
+            EXPECT_EQ(rifiutate->rfind(id == 0 ? "Tolleranza in percentuale: " : "Tolleranza fissa: ", 0),
+                      0u)
+                << *rifiutate;
+        }
+        const bool accettato = !rifiutate;
+        testo = casella;
+        return accettato;
     },
-    .Conferma = [](Banco& b) { LeggiF(b.s.imp, b.controlli); },
+    .Conferma = Niente,
     .Memorizzati = ValoriImpostazioni,
 };
 
@@ -482,13 +493,17 @@ const std::vector<CampoDialogo> Campi = {
      .atteso = 16, .valore = [](const Sessione& s) -> double { return s.parete.DiamIntegrativa; },
      .minimo = "6", .massimo = "32767", .fuori = {"5", "32768"}},
 
-    // Settings dialog's tolerance boxes: 5 decimals, no limit of their own.
+    // Settings dialog's tolerance boxes: 5 decimals; a percentage, and an
+    // area up to the most a node can need. A box holding no number is
+    // refused, not read as 0; so is a value that would turn the check off.
     {.nome = "TolleranzaPercentuale", .dialogo = &Tolleranze, .id = 0, .piuDecimali = "2.123456",
      .atteso = 2.12346f, .valore = Impostazione<&Impostazioni::TolleranzaPerc>,
-     .minimo = "0", .massimo = "1e30"},
+     .minimo = "0", .massimo = "100",
+     .fuori = {"-0.00001", "100.00001", "100.01", "1e30", "abc", ""}},
     {.nome = "TolleranzaFissa", .dialogo = &Tolleranze, .id = 1, .piuDecimali = "0.000005",
      .atteso = 0.00001f, .valore = Impostazione<&Impostazioni::TolleranzaFissa>,
-     .minimo = "-1", .massimo = "1e39"},
+     .minimo = "0", .massimo = "1000",
+     .fuori = {"-0.00001", "-1", "1000.0001", "1000.01", "1e39", "abc"}},
 
     // Design parameters: whole numbers.
     {.nome = "ParametriDiametroMassimo", .dialogo = &ParametriProgetto, .id = 1, .piuDecimali = "26.5",
