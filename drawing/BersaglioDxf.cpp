@@ -50,11 +50,13 @@ void BersaglioDxf::EtichettaFerro(float x1, float y1, float x2, float y2, int la
 
 void BersaglioDxf::Quota(float xa, float ya, float xb, float yb, float xp, float yp, float xq,
                          float yq) const {
-    if (!DxfR2000()) {
+    // A dimension entity carries its text in its block: with either of its
+    // layers off it is drawn piece by piece, each piece on its own layer,
+    // so that no layer left out of the drawing holds anything of it.
+    if (!DxfR2000() || !LayerAttivo(Layer::Quote) || !LayerAttivo(Layer::TestoQuote)) {
         Bersaglio::Quota(xa, ya, xb, yb, xp, yp, xq, yq);
         return;
     }
-    if (!LayerAttivo(Layer::Quote)) return;
     flusso_->DxfQuota(Layer::Quote, Layer::TestoQuote, 1, AltezzaTesto(0, *this), 1.0f, 0, xa,
                       ya, xb, yb, xp, yp, xq, yq, 1, "SC50");
 }

@@ -7,9 +7,10 @@
 
 // The DXF entity stream: model cm become DXF units through the wall's offset
 // and the print scale, texts carry "Ø" for the diameter sign. In the R2000
-// dialect bar labels and dimensions are DIMENSION entities, each on its
-// dimension layer and drawn when that layer is on; in R12 they are drawn from
-// lines, circles and texts like on the screen. Highlights are never written.
+// dialect bar labels and dimensions are DIMENSION entities, a dimension only
+// while both its layers ("QUOTE" and "TESTO_QUOTE") are drawn; in R12, and
+// for a dimension with either layer off, they are drawn from lines, circles
+// and texts like on the screen. Highlights are never written.
 class BersaglioDxf final : public Bersaglio {
 public:
     BersaglioDxf(FlussoDxf& flusso, const StatoDxf& stato, const Impostazioni& imp,

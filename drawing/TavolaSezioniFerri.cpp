@@ -31,6 +31,17 @@ void FerroVert(const Parete& parete, int posizione, int lato, float x, float off
                  gambaSu, solai, m, taglio, b);
 }
 
+// The points sheared along the line p0-p1 so that the line lies on y = p0.Y:
+// each keeps its x, the abscissa along the section, and its distance across
+// the line measured along y. Crossings with the line keep their abscissae.
+// A line already flat leaves them as they are.
+std::vector<Punto> StesiSullaLinea(std::vector<Punto> punti, Punto p0, Punto p1) {
+    const float pendenza = (p1.Y - p0.Y) / (p1.X - p0.X);
+    if (pendenza == 0.0f) return punti;
+    for (Punto& p : punti) p.Y -= pendenza * (p.X - p0.X);
+    return punti;
+}
+
 }  // namespace
 
 void DisPosizioneNelPiano(const Parete& parete, const TelaioSezione& telaio, int k, int j,
@@ -42,18 +53,27 @@ void DisPosizioneNelPiano(const Parete& parete, const TelaioSezione& telaio, int
     const PosizioneArm& pos = parete.Posizioni[j];
     const LineaSezione& sezione = parete.Sezioni[k];
     // The bars lie in the plane: the section's own frame is their bar frame,
-    // where the cut is the line y from xa to xb.
+    // whose x is the abscissa along the section. The section runs along its
+    // reinforcement direction, which is a bar line of the frame (y constant)
+    // only while the directions lie along the axes; on a wall with skewed
+    // directions it slants across the zone's bar lines. Either way the bars
+    // developed are the stretches of the section's own line inside the zone,
+    // with a leg where such a stretch reaches the reinforcement contour on
+    // that line: the zone and the contour are sheared to lay the section on
+    // y = P0's y, crossings keeping their abscissae.
     const int direzione = sezione.Orizzontale;
     Punto p0, p1;
     RuotaInDirezione(direzione, sezione.P0.X, sezione.P0.Y, p0.X, p0.Y);
     RuotaInDirezione(direzione, sezione.P1.X, sezione.P1.Y, p1.X, p1.Y);
+    // A line across its own abscissa (only a damaged record) develops nothing.
+    if (!(std::fabs(p1.X - p0.X) > 0.0f)) return;
     const std::vector<Punto>& riga = parete.PoligoniPos[j];
     const int vertici = std::clamp(pos.UltVerticeZona + 1, 0, static_cast<int>(riga.size()));
     if (vertici < 3) return;
     LineaFerri linea;
-    FerriSullaLinea(RuotaAnello(direzione, std::span(riga).first(vertici)),
-                    ContornoGambe(parete, direzione), std::min(p0.X, p1.X), std::max(p0.X, p1.X),
-                    p0.Y, linea);
+    FerriSullaLinea(StesiSullaLinea(RuotaAnello(direzione, std::span(riga).first(vertici)), p0, p1),
+                    StesiSullaLinea(ContornoGambe(parete, direzione), p0, p1),
+                    std::min(p0.X, p1.X), std::max(p0.X, p1.X), p0.Y, linea);
     const PosaFerro posa{.Posizione = j + 1,
                          .Lato = pos.Tipo,
                          .Linea = pos.Tipo == IntegrativaPiu ? telaio.LineaPosPiu : telaio.LineaPosMeno,

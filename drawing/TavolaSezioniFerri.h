@@ -14,8 +14,10 @@ struct Parete;
 // own stretch.
 
 // The additional bars of position j ("lato +" or "lato -") along the cut
-// of section k: the very bars, legs and all, that the zone lays on that line
-// and the bill measures (drawing/FerriZona.h).
+// of section k: the stretches of the section's own line inside the zone,
+// each with a leg where it reaches the reinforcement contour, described as
+// the zone's bars are (drawing/FerriZona.h): where the section is a bar
+// line of the zone, the very bars the zone lays there and the bill measures.
 void DisPosizioneNelPiano(const Parete& parete, const TelaioSezione& telaio, int k, int j,
                           const Bersaglio& b);
 

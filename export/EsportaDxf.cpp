@@ -71,8 +71,8 @@ Esito EsportaDxf(std::span<const std::string> percorsi, const std::filesystem::p
     DerivaLayerSuperiore(imp);
     if (percorsi.empty()) return Esito::Errore(std::string(MessaggioNessunFileDxf));
     // A settings file may hold names a DXF file cannot: refuse before any work.
-    if (const auto nome = LayerNonValido(imp))
-        return Esito::Errore(MessaggioLayerNonValido(*nome) + "\n" + std::string(OperazioneAnnullata));
+    if (const auto nome = LayerNonValido(imp, r12))
+        return Esito::Errore(MessaggioLayerNonValido(*nome, r12) + "\n" + std::string(OperazioneAnnullata));
 
     StatoDxf stato;
     stato.DxfR12 = r12 ? 1 : 0;

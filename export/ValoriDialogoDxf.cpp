@@ -36,7 +36,7 @@ std::optional<std::string> Leggi(ValoriDialogoDxf& valori, Impostazioni& imp, in
         nuove.LayerDxf[i] = valori.Disegna[i] ? 1 : 0;
     }
     DerivaLayerSuperiore(nuove);
-    if (auto nome = LayerNonValido(nuove)) return nome;
+    if (auto nome = LayerNonValido(nuove, valori.R12)) return nome;
 
     const std::optional<float> mm = ScalaDigitata(valori.ScalaMm);
     const std::optional<float> unita = ScalaDigitata(valori.ScalaUnita);

@@ -36,7 +36,8 @@ struct ValoriDialogoDxf {
 // Takes the dialog's values over into the settings (Leggi): names with the
 // first blank replaced, colours, flags, the print scale (a box that holds no
 // number above 0 keeps the stored value and is written back from it) and
-// the dialect. A name that a DXF file cannot hold, or that repeats another
+// the dialect. A name that a DXF file of the chosen dialect cannot hold (too
+// long for it included), or that repeats another
 // (derived entry 24, "0" and "Defpoints" included, ignoring case), refuses
 // the whole: nothing is taken over and the refused name is returned.
 [[nodiscard]] std::optional<std::string> Leggi(ValoriDialogoDxf& valori, Impostazioni& imp,

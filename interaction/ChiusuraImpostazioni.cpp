@@ -3,6 +3,9 @@
 #include "model/Finestra.h"
 #include "model/Sessione.h"
 
+#include <optional>
+#include <string>
+
 void ChiudiImpostazioni(Sessione& sessione, InterfacciaFinestra& finestra,
                         ChiusuraImpostazioni chiusura, const ValoriControlli& controlli,
                         const CopiaImpostazioni& copia, const std::function<void()>& coloriTela,
@@ -10,9 +13,11 @@ void ChiudiImpostazioni(Sessione& sessione, InterfacciaFinestra& finestra,
     if (chiusura == ChiusuraImpostazioni::Ok) {
         Modifica modifica(sessione, finestra, CodaRicalcolo::Armatura, PuntoAnnullamento::Si,
                           ricalcolo);
-        LeggiF(sessione.imp, controlli);
+        ValoriControlli letti = controlli;
+        const std::optional<std::string> rifiutate = LeggiF(sessione.imp, letti);
         if (coloriTela) coloriTela();
         modifica.Conferma();
+        if (rifiutate) finestra.Messaggio(*rifiutate, "Attenzione!", IconaMessaggio::Esclamazione);
         return;
     }
     if (chiusura == ChiusuraImpostazioni::Annulla) copia.Rimetti(sessione);

@@ -21,7 +21,9 @@ enum class ChiusuraImpostazioni {
 // closes the reinforcement tail runs once and the window refreshes once.
 // "&Ok" is a change with its undo step: it reads the controls (LeggiF), lets
 // the window repaint the canvas background (coloriTela, no redraw) and
-// confirms. The other ways take no undo step and leave the wall unmodified.
+// confirms; a tolerance box that LeggiF refuses keeps the setting as it was,
+// and its message is shown after the rest has been taken over. The other
+// ways take no undo step and leave the wall unmodified.
 void ChiudiImpostazioni(Sessione& sessione, InterfacciaFinestra& finestra,
                         ChiusuraImpostazioni chiusura, const ValoriControlli& controlli,
                         const CopiaImpostazioni& copia, const std::function<void()>& coloriTela,

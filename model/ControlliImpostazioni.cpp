@@ -1,6 +1,32 @@
 #include "model/ControlliImpostazioni.h"
 
 #include "model/Numeri.h"
+#include "model/TestoNumerico.h"
+
+namespace {
+
+// One tolerance box into its setting, or the line that refuses it; the box
+// then shows the setting again.
+std::optional<std::string> LeggiTolleranza(const char* nome, const CampoNumerico& campo,
+                                           const char* unita, std::string& casella,
+                                           float& tolleranza) {
+    const std::string intervallo =
+        "da " + FormatoDec(campo.Minimo, 0) + " a " + FormatoDec(campo.Massimo, 0) + unita;
+    std::string riga;
+    // A box holding no number is refused, not read as 0.
+    if (!IniziaConNumero(casella)) {
+        riga = std::string(nome) + ": serve un numero " + intervallo + ".";
+    } else if (const std::optional<float> valore = ValoreCampo(campo, ValoreTesto(casella))) {
+        tolleranza = *valore;
+        return std::nullopt;
+    } else {
+        riga = std::string(nome) + ": il valore " + casella + " non è ammesso (" + intervallo + ").";
+    }
+    casella = FormatoDec(tolleranza, 2);
+    return riga;
+}
+
+}  // namespace
 
 ValoriControlli ValoriDaImpostazioni(const Impostazioni& imp) {
     ValoriControlli c;
@@ -18,7 +44,7 @@ ValoriControlli ValoriDaImpostazioni(const Impostazioni& imp) {
     return c;
 }
 
-void LeggiF(Impostazioni& imp, const ValoriControlli& c) {
+std::optional<std::string> LeggiF(Impostazioni& imp, ValoriControlli& c) {
     for (int i = 0; i < NumGruppiOsnap; ++i) imp.OsnapQuote[i] = c.Osnap[i];
     for (int i = 0; i < RigheLayer; ++i) {
         imp.ColoriSchermo[i] = c.Colori[i];
@@ -26,9 +52,21 @@ void LeggiF(Impostazioni& imp, const ValoriControlli& c) {
     }
     imp.SfondoBianco = c.SfondoBianco;
     imp.ModoTolleranza = c.ModoTolleranza;
-    imp.TolleranzaPerc = ValoreScritto(ValoreTesto(c.TolleranzaPerc), DecimaliTolleranze);
-    imp.TolleranzaFissa = ValoreScritto(ValoreTesto(c.TolleranzaFissa), DecimaliTolleranze);
     imp.IconeGrandi = c.IconeGrandi;
+    std::string rifiutate;
+    int quante = 0;
+    for (const auto& riga :
+         {LeggiTolleranza("Tolleranza in percentuale", CampoTolleranzaPerc, "", c.TolleranzaPerc,
+                          imp.TolleranzaPerc),
+          LeggiTolleranza("Tolleranza fissa", CampoTolleranzaFissa, " cmq/m", c.TolleranzaFissa,
+                          imp.TolleranzaFissa)}) {
+        if (!riga) continue;
+        rifiutate += *riga + "\n";
+        ++quante;
+    }
+    if (quante == 0) return std::nullopt;
+    return rifiutate + (quante == 1 ? "Resta in uso il valore precedente."
+                                    : "Restano in uso i valori precedenti.");
 }
 
 void ColoriDefault(Impostazioni& imp, int sfondoBianco) {

@@ -1,6 +1,7 @@
 #include "model/FileIni.h"
 
 #include "model/Cartelle.h"
+#include "model/ControlliImpostazioni.h"
 #include "model/FileIniRighe.h"
 #include "model/Finestra.h"
 #include "model/LettoreSequenziale.h"
@@ -8,6 +9,8 @@
 #include "model/Numeri.h"
 #include "model/Sessione.h"
 
+#include <array>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -34,6 +37,18 @@ struct CampiLetti {
     bool Dalla(int v) const { return versione >= v; }
 };
 
+// The tolerance outside its field, told with what the file held.
+std::optional<std::string> TolleranzaFuori(const char* cosa, float valore,
+                                           const CampoNumerico& campo, const char* unita) {
+    if (valore >= campo.Minimo && valore <= campo.Massimo) return std::nullopt;
+    std::array<char, 32> testo{};
+    const auto fine = std::to_chars(testo.data(), testo.data() + testo.size(), valore,
+                                    std::chars_format::general).ptr;
+    return std::string(cosa) + " " + std::string(testo.data(), fine) +
+           " è fuori dall'intervallo " + FormatoDec(campo.Minimo, 0) + "-" +
+           FormatoDec(campo.Massimo, 0) + unita + ".";
+}
+
 // Values are read into a copy, so the checks and the values derived from
 // them (colour index 0, the DXF text scale, the option older files lack) come
 // after the whole file; the reason of the first value out of range.
@@ -59,6 +74,13 @@ std::optional<std::string> VerificaECompleta(Impostazioni& imp, const StatoInter
     if ((vista < 0 || vista > VistaFoglio) && vista != VistaMappa) {
         return "la vista " + std::to_string(vista) + " non esiste.";
     }
+    // A tolerance the dialog refuses would turn the node check off.
+    if (auto fuori = TolleranzaFuori("la tolleranza in percentuale", imp.TolleranzaPerc,
+                                     CampoTolleranzaPerc, ""))
+        return fuori;
+    if (auto fuori = TolleranzaFuori("la tolleranza fissa", imp.TolleranzaFissa,
+                                     CampoTolleranzaFissa, " cmq/m"))
+        return fuori;
     // ScalaDxf stays: the DXF dialog derives it again before an export.
     const float scalaDxf = imp.ScalaDxf;
     if (!RicalcolaScalaDxf(imp)) {

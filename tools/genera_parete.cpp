@@ -5,7 +5,11 @@
 // vary smoothly across the wall and exceed 10 mm bars at 20 cm near a corner
 // of the door and along the bottom.
 //
-//   genera_parete --nodi N --uscita FILE [--numero K]
+//   genera_parete --nodi N --uscita FILE [--numero K] [--angoli A1 A2]
+//
+// --angoli gives the angles of the two reinforcement directions as the wall
+// file writes them, in degrees (90 and 90 unless given: the axes); A1 within
+// 40..140, which the reader accepts.
 
 #include <cmath>
 #include <cstdio>
@@ -94,19 +98,44 @@ std::string F(double v) {
     return testo;
 }
 
+// Shortest form: the axes' angles stay "90" as the analysis program writes them.
+std::string G(double v) {
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%g", v);
+    return testo;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     int nodi = 300, numero = 1;
+    // Direction 2 is written as the analysis program gives a horizontal mesh
+    // beside a vertical one: 90, so that the two directions are the axes.
+    double angolo1 = 90.0, angolo2 = 90.0;
     std::string uscita;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool valido = true;
+    for (int i = 1; i < argc; ++i) {
         const std::string nome = argv[i];
-        if (nome == "--nodi") nodi = std::atoi(argv[i + 1]);
-        else if (nome == "--uscita") uscita = argv[i + 1];
-        else if (nome == "--numero") numero = std::atoi(argv[i + 1]);
+        const int restanti = argc - i - 1;
+        if (nome == "--angoli" && restanti >= 2) {
+            angolo1 = std::atof(argv[++i]);
+            angolo2 = std::atof(argv[++i]);
+        } else if (restanti < 1) {
+            valido = false;
+        } else if (nome == "--nodi") {
+            nodi = std::atoi(argv[++i]);
+        } else if (nome == "--uscita") {
+            uscita = argv[++i];
+        } else if (nome == "--numero") {
+            numero = std::atoi(argv[++i]);
+        } else {
+            valido = false;
+        }
     }
-    if (uscita.empty() || nodi < 1 || nodi > 32000) {
-        std::cerr << "uso: genera_parete --nodi N (1..32000) --uscita FILE [--numero K]\n";
+    if (!valido || uscita.empty() || nodi < 1 || nodi > 32000 || angolo1 < 40.0 ||
+        angolo1 > 140.0) {
+        std::cerr << "uso: genera_parete --nodi N (1..32000) --uscita FILE [--numero K]"
+                     " [--angoli A1 (40..140) A2]\n";
         return 2;
     }
     const Geometria g = CreaGeometria(nodi);
@@ -126,10 +155,8 @@ int main(int argc, char* argv[]) {
     }
     f << "0 Fine aperture" << fr;
     f << "30 3 Spessore copriferro" << fr;
-    // Direction 2 is written as the analysis program gives a horizontal mesh
-    // beside a vertical one: 90, so that the two directions are the axes.
-    f << "90 20 10 12 Direzione 1" << fr;
-    f << "90 20 10 12 Direzione 2" << fr;
+    f << G(angolo1) << " 20 10 12 Direzione 1" << fr;
+    f << G(angolo2) << " 20 10 12 Direzione 2" << fr;
     f << "0 Lato meno uguale" << fr;
     const auto punti = Nodi(g, nodi);
     f << punti.size() << " Nodi" << fr;

@@ -270,7 +270,13 @@ void Form2::NotaIcone() {
 }
 
 void Form2::Command3_Click() {
-    LeggiF(sessione_.imp, Controlli());
+    ValoriControlli c = Controlli();
+    if (const std::optional<std::string> rifiutate = LeggiF(sessione_.imp, c)) {
+        text1_[0]->setText(QString::fromStdString(c.TolleranzaPerc));
+        text1_[1]->setText(QString::fromStdString(c.TolleranzaFissa));
+        dialoghi_.Messaggio(this, QString::fromStdString(*rifiutate), QStringLiteral("Attenzione!"),
+                            IconaMessaggio::Esclamazione);
+    }
     (void)ScriviIni(sessione_, finestra_);  // a failure has been told; the dialog stays
 }
 

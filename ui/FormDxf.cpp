@@ -291,7 +291,7 @@ bool FormDxf::Leggi() {
     barra_->setValue(0);
     ValoriDialogoDxf v = Valori();
     if (const auto rifiutato = ::Leggi(v, sessione_.imp, sessione_.stato.DxfR12)) {
-        dialoghi_.Messaggio(this, Qs(MessaggioLayerNonValido(*rifiutato)) + "\n" + Qs(std::string(OperazioneAnnullata)),
+        dialoghi_.Messaggio(this, Qs(MessaggioLayerNonValido(*rifiutato, v.R12)) + "\n" + Qs(std::string(OperazioneAnnullata)),
                             Attenzione, IconaMessaggio::Esclamazione);
         return false;
     }

@@ -187,18 +187,41 @@ TEST(MaschereDeiLayer, FerroConUnSoloLayerAcceso) {
     EXPECT_EQ(banco.Flusso.Entita[1].Tipo, "DIMENSION");
 }
 
-// Screen and R12 draw a dimension piece by piece, each piece on its layer;
-// an R2000 dimension is one entity on the dimension layer.
-TEST(MaschereDeiLayer, QuotaConIlSoloTestoSpento) {
+// Screen and R12 draw a dimension piece by piece, each piece on its layer.
+// An R2000 dimension is one entity whose block holds its text on
+// "TESTO_QUOTE": with that layer off it is drawn piece by piece too, so that
+// the file holds nothing on the layer; the same with "QUOTE" off.
+TEST(MaschereDeiLayer, QuotaConUnSoloLayerAcceso) {
+    const struct {
+        const char* nome;
+        MascheraLayer maschera;
+        std::size_t linee, cerchi, testi;
+    } casi[] = {
+        // The line, a tick and a circle at each end.
+        {.nome = "text off", .maschera = Tranne({Layer::TestoQuote}), .linee = 3, .cerchi = 2, .testi = 0},
+        {.nome = "line off", .maschera = Tranne({Layer::Quote}), .linee = 0, .cerchi = 0, .testi = 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        {
+            BancoDisegno banco;
+            DisQuota(0, 30, 100, 30, 0, 0, 100, 0, banco.Schermo(c.maschera));
+            EXPECT_EQ(banco.Tela.DiTipo("Linea").size(), c.linee);
+            EXPECT_EQ(banco.Tela.DiTipo("Testo").size(), c.testi);
+        }
+        for (const bool r12 : {true, false}) {
+            SCOPED_TRACE(r12 ? "R12" : "R2000");
+            BancoDisegno banco;
+            DisQuota(0, 30, 100, 30, 0, 0, 100, 0, banco.InDxf(r12, c.maschera));
+            EXPECT_TRUE(banco.Flusso.DiTipo("DIMENSION").empty());
+            EXPECT_EQ(banco.Flusso.DiTipo("LINE").size(), c.linee);
+            EXPECT_EQ(banco.Flusso.DiTipo("CIRCLE").size(), c.cerchi);
+            EXPECT_EQ(banco.Flusso.DiTipo("TEXT").size(), c.testi);
+            EXPECT_EQ(banco.Flusso.Entita.size(), c.linee + c.cerchi + c.testi);
+        }
+    }
     BancoDisegno banco;
-    const MascheraLayer senzaTesto = Tranne({Layer::TestoQuote});
-    DisQuota(0, 30, 100, 30, 0, 0, 100, 0, banco.Schermo(senzaTesto));
-    EXPECT_EQ(banco.Tela.Tratti.size(), 5u);
-    EXPECT_TRUE(banco.Tela.DiTipo("Testo").empty());
-    DisQuota(0, 30, 100, 30, 0, 0, 100, 0, banco.InDxf(true, senzaTesto));
-    EXPECT_TRUE(banco.Flusso.DiTipo("TEXT").empty());
-    EXPECT_EQ(banco.Flusso.Entita.size(), 5u);
-    DisQuota(0, 30, 100, 30, 0, 0, 100, 0, banco.InDxf(false, Solo({Layer::Quote})));
+    DisQuota(0, 30, 100, 30, 0, 0, 100, 0, banco.InDxf(false, Solo({Layer::Quote, Layer::TestoQuote})));
     EXPECT_EQ(banco.Flusso.DiTipo("DIMENSION").size(), 1u);
 }
 

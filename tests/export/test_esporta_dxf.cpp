@@ -2,11 +2,13 @@
 
 #include "design/LeggiParete.h"
 #include "design/Modifica.h"
+#include "export/NomiLayerDxf.h"
 #include "model/Sessione.h"
 
 #include "Fixture.h"
 #include "FinestraRegistrata.h"
 #include "GruppiLetti.h"
+#include "LettoreEzdxf.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,52 @@ bool ContieneEvento(const FinestraRegistrata& f, const std::string& inizio) {
 }
 
 }  // namespace
+
+// A layer name as long as the dialect allows is written, in the layer table
+// and on the entities; one character more refuses the export with the
+// message naming the layer, and no file is written.
+TEST(EsportaDxf, NomiDiLayerAlLimiteDelDialetto) {
+    const struct {
+        const char* caso;
+        bool r12;
+        std::size_t lunghezza;
+        bool scritto;
+    } casi[] = {
+        {.caso = "R12, 31 characters", .r12 = true, .lunghezza = 31, .scritto = true},
+        {.caso = "R12, 32 characters", .r12 = true, .lunghezza = 32, .scritto = false},
+        {.caso = "R2000, 255 characters", .r12 = false, .lunghezza = 255, .scritto = true},
+        {.caso = "R2000, 256 characters", .r12 = false, .lunghezza = 256, .scritto = false},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        CartellaTemporanea c;
+        const std::string a = FileParete(c, "A.SET");
+        Impostazioni imp = ImpDefault();
+        const std::string nome(caso.lunghezza, 'D');
+        imp.NomiLayer[Layer::ArmDiffusa1] = nome;
+        FinestraRegistrata finestra;
+        const fs::path dxf = c.Percorso() / "nomi.dxf";
+        const std::vector<std::string> pareti{a};
+        const Esito esito = EsportaDxf(pareti, dxf, imp, caso.r12, finestra);
+        if (!caso.scritto) {
+            EXPECT_FALSE(esito.Riuscito());
+            EXPECT_EQ(esito.Motivo, MessaggioLayerNonValido(nome, caso.r12) + "\n" +
+                                        std::string(OperazioneAnnullata));
+            EXPECT_FALSE(fs::exists(dxf));
+            continue;
+        }
+        ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
+        const std::vector<std::string> righe = LeggiConScriptEzdxf("layer_dxf.py", dxf.string());
+        const auto conta = [&](const std::string& parte) {
+            return std::count_if(righe.begin(), righe.end(), [&](const std::string& r) {
+                return r.find(parte) != std::string::npos;
+            });
+        };
+        EXPECT_EQ(conta("\tERRORE\t"), 0);
+        EXPECT_EQ(conta("\tLAYER\t" + nome), 1);
+        EXPECT_GT(conta("\t" + nome), 1);  // the entities of the distributed bars
+    }
+}
 
 TEST(EsportaDxf, SecondaPareteAccantoAllaPrimaDuecentoCmOltreIlFoglio) {
     CartellaTemporanea c;

@@ -7,11 +7,13 @@
 
 #include "Fixture.h"
 #include "GruppiLetti.h"
+#include "LettoreEzdxf.h"
 #include "ZoneDiProva.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -67,7 +69,93 @@ Sessione ParetePiena() {
     return s;
 }
 
+// The sheet of the wall written as a whole file of the dialect, as the
+// export writes it.
+void ScriviTavola(const Sessione& s, bool r12, const std::filesystem::path& percorso) {
+    StatoDxf stato;
+    stato.DxfR12 = r12 ? 1 : 0;
+    HandleDxf handle;
+    FileDxf file;
+    FlussoEntitaDxf flusso{file.Entita(), file.Blocchi(), handle, stato, s.imp};
+    Ridisegna(s, DestinazioneDxf{flusso, stato});
+    SezioniDxfProgramma sezioni(s.imp);
+    const Esito esito = r12 ? ScriviFileDxfR12(percorso, file, s.imp)
+                            : ScriviFileDxfR2000(percorso, file, handle, sezioni);
+    ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
+}
+
+std::string NomeTavola(bool r12, int spento) {
+    return std::string(r12 ? "r12" : "r2000") + "_" + (spento < 0 ? "tutti" : std::to_string(spento)) +
+           ".dxf";
+}
+
 }  // namespace
+
+// Each program layer switched off for the export in turn, in each dialect:
+// the file holds nothing on it, neither among the entities nor in any block,
+// the dimension blocks of R2000 included (their texts lie on "TESTO_QUOTE").
+// Layer 24 follows layer 2 as the export derives it. The outlines of the wall,
+// its openings, slabs and transverse walls on "PERIM_PARETI" are the one
+// exception: they are drawn whatever the flags of their layer.
+TEST(RidisegnaDxf, UnLayerSpentoNonHaNullaNelFile) {
+    Sessione s = ParetePiena();
+    // A horizontal section too, across both zones.
+    LineaSezione orizzontale;
+    orizzontale.P0 = {-25, 100};
+    orizzontale.P1 = {425, 100};
+    orizzontale.Orizzontale = 1;
+    s.parete.Sezioni.push_back(orizzontale);
+    s.parete.UltSezione = 1;
+
+    CartellaTemporanea cartella;
+    for (const bool r12 : {true, false}) {
+        for (int spento = -1; spento < LayerDerivato; ++spento) {
+            Sessione una = s;
+            una.imp.LayerDxf.fill(1);
+            if (spento >= 0) una.imp.LayerDxf[spento] = 0;
+            DerivaLayerSuperiore(una.imp);
+            ASSERT_NO_FATAL_FAILURE(ScriviTavola(una, r12, cartella.Percorso() / NomeTavola(r12, spento)));
+        }
+    }
+    // file -> layer -> entities on it; and those in the dimension blocks.
+    std::map<std::string, std::map<std::string, int>> perLayer, neiBlocchiD;
+    for (const std::string& riga : LeggiConScriptEzdxf("layer_dxf.py", cartella.Percorso().string())) {
+        const auto c = Campi(riga);
+        ASSERT_GE(c.size(), 3u) << riga;
+        EXPECT_NE(c[1], "ERRORE") << riga;
+        if (c[1] != "ENTITA") continue;
+        ASSERT_EQ(c.size(), 5u) << riga;
+        ++perLayer[c[0]][c[4]];
+        if (c[2].rfind("*D", 0) == 0) ++neiBlocchiD[c[0]][c[4]];
+    }
+
+    const auto& nomi = s.imp.NomiLayer;
+    // With every layer on, the layers the check is about hold something:
+    // the R2000 dimensions carry their texts in their blocks.
+    for (const bool r12 : {true, false}) {
+        SCOPED_TRACE(r12 ? "R12" : "R2000");
+        const auto& tutti = perLayer[NomeTavola(r12, -1)];
+        for (int layer : {Layer::Quote, Layer::TestoQuote, Layer::TestoFerri, Layer::ArmaturaSez,
+                          Layer::PosIntegrativa, Layer::ArmIntegr1, Layer::ArmIntegr2,
+                          Layer::ArmDiffusa1, Layer::ArmDiffusa2, Layer::LineeSezioni,
+                          Layer::PerimSezioni, Layer::PerimPareti, Layer::Tratteggi})
+            EXPECT_GT(tutti.count(nomi[layer]), 0u) << nomi[layer];
+    }
+    EXPECT_GT(neiBlocchiD[NomeTavola(false, -1)].count(nomi[Layer::TestoQuote]), 0u);
+
+    for (const bool r12 : {true, false}) {
+        for (int spento = 0; spento < LayerDerivato; ++spento) {
+            SCOPED_TRACE(NomeTavola(r12, spento));
+            const auto& layer = perLayer[NomeTavola(r12, spento)];
+            EXPECT_FALSE(layer.empty());
+            EXPECT_EQ(layer.count(nomi[spento]), spento == Layer::PerimPareti ? 1u : 0u)
+                << nomi[spento];
+            if (spento == Layer::PerimPilastri) {
+                EXPECT_EQ(layer.count(nomi[LayerDerivato]), 0u) << nomi[LayerDerivato];
+            }
+        }
+    }
+}
 
 TEST(RidisegnaDxf, TavolaR12RilettaSenzaErrori) {
     const Sessione s = ParetePiena();

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -79,6 +81,22 @@ TEST(ValoriDialogoDxf, SoloIlPrimoSpazioDiventaTrattino) {
     EXPECT_EQ(r12, 1);
 }
 
+// A name of 32 characters: the R2000 file holds it, the R12 one does not.
+TEST(ValoriDialogoDxf, IlNomeLungoDipendeDalDialettoScelto) {
+    const std::string nome(32, 'L');
+    for (const bool r12 : {false, true}) {
+        SCOPED_TRACE(r12 ? "R12" : "R2000");
+        Impostazioni imp = ImpDefault();
+        ValoriDialogoDxf v = AggiornaFormDXF(imp, 0);
+        v.Nomi[3] = nome;
+        v.R12 = r12;
+        int dialetto = 0;
+        const auto rifiutato = Leggi(v, imp, dialetto);
+        EXPECT_EQ(rifiutato, r12 ? std::optional<std::string>(nome) : std::nullopt);
+        EXPECT_EQ(imp.NomiLayer[3], r12 ? ImpDefault().NomiLayer[3] : nome);
+    }
+}
+
 TEST(ValoriDialogoDxf, NomeRifiutatoNonCambiaNulla) {
     struct Caso {
         const char* nome;
@@ -96,6 +114,9 @@ TEST(ValoriDialogoDxf, NomeRifiutatoNonCambiaNulla) {
          .rifiutato = base.NomiLayer[2] + "_SUP"},
         {.nome = "zero", .riga = 0, .digitato = "0", .rifiutato = "0"},
         {.nome = "defpoints", .riga = 1, .digitato = "DEFPOINTS", .rifiutato = "DEFPOINTS"},
+        // The switch of the dialog is on: R12 holds 31 characters.
+        {.nome = "32 caratteri in R12", .riga = 3, .digitato = std::string(32, 'L'),
+         .rifiutato = std::string(32, 'L')},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -287,16 +287,27 @@ const Dialogo GrigliaNonSalvata{
     },
 };
 
-// The two tolerance boxes of the settings dialog, read at "&Ok". id: 0 the
-// percentage, 1 the fixed value.
+// The two tolerance boxes of the settings dialog, read at "&Ok" or "Salva
+// impostazioni" (LeggiF), which refuses a box with its message and shows the
+// value in force again. id: 0 the percentage, 1 the fixed value.
 const Dialogo Tolleranze{
     .File = FileCampo::Impostazioni,
     .Apri = [](Banco& b) { b.controlli = ValoriDaImpostazioni(b.s.imp); },
     .Digita = [](Banco& b, int id, std::string& testo) {
-        (id == 0 ? b.controlli.TolleranzaPerc : b.controlli.TolleranzaFissa) = testo;
-        return true;
+        std::string& casella = id == 0 ? b.controlli.TolleranzaPerc : b.controlli.TolleranzaFissa;
+        casella = testo;
+        const std::optional<std::string> rifiutate = LeggiF(b.s.imp, b.controlli);
+        EXPECT_EQ(rifiutate.has_value(), casella != testo);
+        if (rifiutate) {
+            EXPECT_EQ(rifiutate->rfind(id == 0 ? "Tolleranza in percentuale: " : "Tolleranza fissa: ", 0),
+                      0u)
+                << *rifiutate;
+        }
+        const bool accettato = !rifiutate;
+        testo = casella;
+        return accettato;
     },
-    .Conferma = [](Banco& b) { LeggiF(b.s.imp, b.controlli); },
+    .Conferma = Niente,
     .Memorizzati = ValoriImpostazioni,
 };
 
@@ -458,13 +469,13 @@ const std::vector<CampoDialogo> Campi = {
      .minimo = "-32768", .massimo = "200", .fuori = {"200.1", "-32769"}},
     {.nome = "ImpostazioniDiametroStaffe", .dialogo = &GrigliaImpostazioni, .id = 7, .piuDecimali = "10.4",
      .atteso = 10, .valore = Impostazione<&Impostazioni::DiamStaffeCordolo>,
-     .minimo = "6", .massimo = "32767", .fuori = {"5.9", "1e9"}},
+     .minimo = "6", .massimo = "32767", .fuori = {"5.9", "32768", "1e9"}},
     {.nome = "ImpostazioniPassoStaffe", .dialogo = &GrigliaImpostazioni, .id = 9, .piuDecimali = "12.3456",
      .atteso = 12.346f, .valore = Impostazione<&Impostazioni::PassoStaffeCordolo>,
      .minimo = "5", .massimo = "100000", .fuori = {"4.9996", "100000.01", "1e30"}},
     {.nome = "ImpostazioniPassoMassimo", .dialogo = &GrigliaImpostazioni, .id = 14, .piuDecimali = "30.0005",
      .atteso = 30.001f, .valore = Impostazione<&Impostazioni::PassoMaxIntegrativa>,
-     .minimo = "5", .massimo = "100000", .fuori = {"4.9", "1e20"}},
+     .minimo = "5", .massimo = "100000", .fuori = {"4.9", "100000.01", "1e20"}},
     {.nome = "ImpostazioniDiametroReggistaffa", .dialogo = &GrigliaImpostazioni, .id = 15,
      .piuDecimali = "14.5", .atteso = 14, .valore = Impostazione<&Impostazioni::DiamReggistaffa>,
      .minimo = "6", .massimo = "32767", .fuori = {"5.5", "32767.5"}},
@@ -476,19 +487,23 @@ const std::vector<CampoDialogo> Campi = {
      .minimo = "1", .massimo = "500", .fuori = {"0.9", "500.1"}},
     {.nome = "ImpostazioniPassoGrigliaY", .dialogo = &GrigliaNonSalvata, .id = 91, .piuDecimali = "7.5",
      .atteso = 8, .valore = Impostazione<&Impostazioni::PassoGrigliaY>,
-     .minimo = "1", .massimo = "500", .fuori = {"0", "1e9"}},
+     .minimo = "1", .massimo = "500", .fuori = {"0.9", "500.1", "0", "1e9"}},
     {.nome = "ImpostazioniDiametroIntegrativa", .dialogo = &GrigliaNonSalvata, .id = 13,
      .piuDecimali = "16.5",
      .atteso = 16, .valore = [](const Sessione& s) -> double { return s.parete.DiamIntegrativa; },
      .minimo = "6", .massimo = "32767", .fuori = {"5", "32768"}},
 
-    // Settings dialog's tolerance boxes: 5 decimals, no limit of their own.
+    // Settings dialog's tolerance boxes: 5 decimals; a percentage, and an
+    // area up to the most a node can need. A box holding no number is
+    // refused, not read as 0; so is a value that would turn the check off.
     {.nome = "TolleranzaPercentuale", .dialogo = &Tolleranze, .id = 0, .piuDecimali = "2.123456",
      .atteso = 2.12346f, .valore = Impostazione<&Impostazioni::TolleranzaPerc>,
-     .minimo = "0", .massimo = "1e30"},
+     .minimo = "0", .massimo = "100",
+     .fuori = {"-0.00001", "100.00001", "100.01", "1e30", "abc", ""}},
     {.nome = "TolleranzaFissa", .dialogo = &Tolleranze, .id = 1, .piuDecimali = "0.000005",
      .atteso = 0.00001f, .valore = Impostazione<&Impostazioni::TolleranzaFissa>,
-     .minimo = "-1", .massimo = "1e39"},
+     .minimo = "0", .massimo = "1000",
+     .fuori = {"-0.00001", "-1", "1000.0001", "1000.01", "1e39", "abc"}},
 
     // Design parameters: whole numbers.
     {.nome = "ParametriDiametroMassimo", .dialogo = &ParametriProgetto, .id = 1, .piuDecimali = "26.5",

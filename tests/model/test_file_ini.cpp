@@ -354,6 +354,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuasto{.nome = "PassoDelleStaffeNegativo",
                    .testo = FileDefaultCon(91, "30.000 -20.000 30.000 30.000"),
                    .motivo = "Riga 91: passo delle staffe del cordolo: -20 non è ammesso"},
+        // A tolerance beyond its field would let every node pass the check.
+        CasoGuasto{.nome = "TolleranzaPercentualeOltreCento",
+                   .testo = FileDefaultCon(96, " 0 100.00100 0.00000"),
+                   .motivo = "la tolleranza in percentuale 100.001 è fuori dall'intervallo 0-100."},
+        CasoGuasto{.nome = "TolleranzaPercentualeNegativa",
+                   .testo = FileDefaultCon(96, " 0 -5.00000 0.00000"),
+                   .motivo = "la tolleranza in percentuale -5 è fuori dall'intervallo 0-100."},
+        CasoGuasto{.nome = "TolleranzaFissaSmisurata", .testo = FileDefaultCon(96, " 1 0.00000 1e30"),
+                   .motivo = "la tolleranza fissa 1e+30 è fuori dall'intervallo 0-1000 cmq/m."},
         CasoGuasto{.nome = "PassoMassimoIntegrativaOltreIlMassimo",
                    .testo = FileDefaultCon(91, "30.000 20.000 30.000 3e38"),
                    .motivo = "Riga 91: passo massimo dell'armatura integrativa: 3e+38 non è "

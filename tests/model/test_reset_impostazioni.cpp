@@ -51,6 +51,7 @@ TEST(ResetImpostazioni, AFileThatCannotBeRemovedIsTold) {
 
 TEST(LeggiF, ControlsBackIntoTheSettingsButNotTheNames) {
     Impostazioni imp;
+    imp.TolleranzaFissa = 2.5f;
     ValoriControlli c = ValoriDaImpostazioni(imp);
     c.Nomi[0] = "DIGITATO";
     c.Colori[5] = Rgb(1, 2, 3);
@@ -61,7 +62,10 @@ TEST(LeggiF, ControlsBackIntoTheSettingsButNotTheNames) {
     c.TolleranzaPerc = "12,5";
     c.TolleranzaFissa = "niente";
     c.IconeGrandi = 1;
-    LeggiF(imp, c);
+    // A box holding no number is refused, not read as 0: the rest is taken.
+    EXPECT_EQ(LeggiF(imp, c),
+              "Tolleranza fissa: serve un numero da 0 a 1000 cmq/m.\nResta in uso il valore precedente.");
+    EXPECT_EQ(c.TolleranzaFissa, "2.50");
     EXPECT_EQ(imp.NomiLayer[0], "ARM_INTEGR1");
     EXPECT_EQ(imp.ColoriSchermo[5], Rgb(1, 2, 3));
     EXPECT_EQ(imp.LayerVisibili[22], 1);
@@ -69,6 +73,6 @@ TEST(LeggiF, ControlsBackIntoTheSettingsButNotTheNames) {
     EXPECT_EQ(imp.SfondoBianco, 1);
     EXPECT_EQ(imp.ModoTolleranza, 0);
     EXPECT_EQ(imp.TolleranzaPerc, 12.5f);
-    EXPECT_EQ(imp.TolleranzaFissa, 0.0f);
+    EXPECT_EQ(imp.TolleranzaFissa, 2.5f);
     EXPECT_EQ(imp.IconeGrandi, 1);
 }

@@ -18,9 +18,10 @@ std::filesystem::path Generatore() {
 
 }  // namespace
 
-void ScriviPareteGenerata(const std::string& file, int nodi) {
+void ScriviPareteGenerata(const std::string& file, int nodi, float angolo1, float angolo2) {
     const std::string comando = "\"" + Generatore().string() + "\" --nodi " + std::to_string(nodi) +
-                                " --uscita \"" + file + "\"";
+                                " --uscita \"" + file + "\" --angoli " + std::to_string(angolo1) +
+                                " " + std::to_string(angolo2);
     ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
 }
 

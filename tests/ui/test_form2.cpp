@@ -262,6 +262,50 @@ TEST_F(Form2Test, SaveThenReadGivesTheSameValues) {
     EXPECT_EQ(TestoIni(letta.imp, letta.stato), TestoIni(s.imp, s.stato));
 }
 
+// A tolerance of 1e30 would let every node pass the check: "&Ok" takes the
+// other controls over and keeps the tolerance in force, saying why.
+TEST_F(Form2Test, OkRefusesATolerancePastItsRangeWithAMessageAndTakesTheRest) {
+    s.imp.ModoTolleranza = 0;
+    s.imp.TolleranzaFissa = 0.5f;
+    Copione c;
+    c.SuForm2 = [&](Form2& f) {
+        Controllo<QRadioButton>(f, "Option1_1").click();
+        Controllo<QLineEdit>(f, "Text1_1").setText("1e30");
+        Controllo<QCheckBox>(f, "Check4_3").setChecked(false);
+        return Premi(f, "Command1");
+    };
+    Apri(c);
+    EXPECT_EQ(s.imp.TolleranzaFissa, 0.5f);
+    EXPECT_EQ(s.imp.ModoTolleranza, 1);
+    EXPECT_EQ(s.imp.LayerVisibili[3], 0);
+    EXPECT_EQ(PassiAnnulla(s), 1);
+    EXPECT_EQ(finestra.Messaggi(),
+              std::vector<std::string>{"Tolleranza fissa: il valore 1e30 non è ammesso (da 0 a "
+                                       "1000 cmq/m).\nResta in uso il valore precedente."});
+}
+
+// "Salva impostazioni" puts a refused box back, says why, and saves the rest.
+TEST_F(Form2Test, SaveRefusesATextThatIsNoNumberAndPutsTheBoxBack) {
+    s.imp.TolleranzaPerc = 7.0f;
+    Copione c;
+    c.SuForm2 = [&](Form2& f) {
+        Controllo<QLineEdit>(f, "Text1_0").setText("abc");
+        Controllo<QLineEdit>(f, "Text1_1").setText("100,5");
+        EXPECT_EQ(Premi(f, "Command3"), 0);  // still open
+        EXPECT_EQ(Controllo<QLineEdit>(f, "Text1_0").text(), QStringLiteral("7.00"));
+        return QDialog::Rejected;
+    };
+    Apri(c);
+    EXPECT_EQ(c.Box, std::vector<std::string>{"Attenzione!|Tolleranza in percentuale: serve un "
+                                              "numero da 0 a 100.\nResta in uso il valore "
+                                              "precedente."});
+    Sessione letta;
+    letta.imp.CartellaUtente = s.imp.CartellaUtente;
+    ASSERT_TRUE(LeggiIni(letta, finestra).Riuscito());
+    EXPECT_EQ(letta.imp.TolleranzaPerc, 7.0f);
+    EXPECT_EQ(letta.imp.TolleranzaFissa, 100.5f);
+}
+
 TEST_F(Form2Test, AFailedSaveIsToldTheDialogStaysAndTheValuesStayApplied) {
     // A regular file where the profile folder should be: nothing can be written.
     const std::string bloccata = cartella.Scrivi("bloccata", "x");

@@ -1,0 +1,400 @@
+// The sheet of sections on walls whose reinforcement directions are skewed.
+// A section runs along its reinforcement direction, while the bars of a zone
+// run along the axes of its bar frame: there a section is no bar line of the
+// zones it crosses. Every bar developed beside a view lies on the section's
+// own line: its straight stretch spans, in the abscissa of the section (the
+// model x of a horizontal section, the model y of a vertical one), a stretch
+// where the section runs inside the zone; it has an end leg where that
+// stretch reaches the reinforcement contour along the section; and its
+// length is the stretch plus its legs and laps. On a wall whose directions
+// are the axes the section is a bar line, and the bars are the zone's own.
+
+#include "design/GeometriaZona.h"
+#include "design/LeggiParete.h"
+#include "design/ListaPosizioni.h"
+#include "design/ListaPosizioniModifiche.h"
+#include "design/ListaPosizioniSelezione.h"
+#include "drawing/FerriZona.h"
+#include "drawing/IntersezSezione.h"
+#include "drawing/PosTagliateDaSezione.h"
+#include "drawing/TavolaSezioni.h"
+#include "drawing/TavolaSezioniTelaio.h"
+#include "model/Geometria.h"
+#include "model/Sessione.h"
+#include "model/Sezioni.h"
+#include "model/Sovrapposizione.h"
+#include "FinestraRegistrata.h"
+#include "Fixture.h"
+#include "PareteGenerata.h"
+#include "TelaRegistrata.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <regex>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A zone picked on the canvas from (x1, y1) to (x2, y2).
+struct ZonaPresa {
+    int lato;       // 0 "lato +", 1 "lato -"
+    int direzione;  // 0 bars of direction 1, 1 of direction 2
+    float x1, y1, x2, y2;
+};
+
+// A section placed through a point.
+struct SezionePresa {
+    int orizzontale;
+    Punto centro;
+};
+
+// The generated wall of 300 nodes: 800 x 400 with the top right 300 x 150
+// cut away, openings 100..220 x 120..260 and 600..700 x 60..180, 30 cm thick
+// with 3 cm cover and 10 mm distributed bars.
+struct CasoParete {
+    const char* nome;
+    float angolo1, angolo2;  // as the wall file gives them
+    std::vector<ZonaPresa> zone;
+    std::vector<SezionePresa> sezioni;
+    // Some section meets a zone over more than 300 cm, the shortest longest
+    // bar the settings take.
+    bool ferriLunghi = false;
+};
+
+const CasoParete Casi[] = {
+    {.nome = "directions 40 and 10 degrees",
+     .angolo1 = 40.0f,
+     .angolo2 = 10.0f,
+     .zone = {{.lato = 0, .direzione = 0, .x1 = 260, .y1 = 40, .x2 = 460, .y2 = 220},
+              {.lato = 1, .direzione = 0, .x1 = 280, .y1 = 120, .x2 = 420, .y2 = 360},
+              {.lato = 0, .direzione = 1, .x1 = 240, .y1 = 60, .x2 = 480, .y2 = 200},
+              {.lato = 1, .direzione = 1, .x1 = 300, .y1 = 20, .x2 = 560, .y2 = 140}},
+     .sezioni = {{.orizzontale = 0, .centro = {360, 150}},
+                 {.orizzontale = 0, .centro = {330, 250}},
+                 {.orizzontale = 1, .centro = {380, 100}},
+                 {.orizzontale = 1, .centro = {460, 60}}},
+     .ferriLunghi = true},
+    {.nome = "directions 75 and 165 degrees",
+     .angolo1 = 75.0f,
+     .angolo2 = 165.0f,
+     .zone = {{.lato = 0, .direzione = 0, .x1 = 260, .y1 = 40, .x2 = 460, .y2 = 220},
+              {.lato = 1, .direzione = 1, .x1 = 240, .y1 = 40, .x2 = 560, .y2 = 300}},
+     .sezioni = {{.orizzontale = 0, .centro = {360, 130}},
+                 {.orizzontale = 1, .centro = {340, 180}}}},
+    {.nome = "directions along the axes",
+     .angolo1 = 90.0f,
+     .angolo2 = 90.0f,
+     .zone = {{.lato = 0, .direzione = 0, .x1 = 260, .y1 = 40, .x2 = 460, .y2 = 220},
+              {.lato = 1, .direzione = 0, .x1 = 60, .y1 = 30, .x2 = 300, .y2 = 380},
+              {.lato = 0, .direzione = 1, .x1 = 40, .y1 = 60, .x2 = 780, .y2 = 200}},
+     .sezioni = {{.orizzontale = 0, .centro = {160, 150}},
+                 {.orizzontale = 0, .centro = {290, 150}},
+                 {.orizzontale = 1, .centro = {400, 150}}}},
+};
+
+// A failing row names itself in the test output.
+void PrintTo(const CasoParete& c, std::ostream* os) { *os << c.nome; }
+
+// A zone picked on the canvas and confirmed with its reinforcement tail.
+void NuovaZona(Sessione& s, const ZonaPresa& z) {
+    FinestraRegistrata finestra;
+    StatoInterfaccia& st = s.stato;
+    st.LatoAttivo = z.lato;
+    st.DirezioneAttiva = z.direzione;
+    st.TipoMappa = 5 + 2 * z.direzione + z.lato;
+    st.Modo = ModoInput::NuovaZonaInCorso;
+    st.NuovoElemento = -1;
+    st.DuplicaOpposto = 0;
+    st.PosCorrente.Diametro = s.parete.DiamIntegrativa;
+    ImpostaZonaDaPunti(st, s.parete, s.imp, z.x1, z.y1, z.x2, z.y2);
+    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
+    st.PosCorrente.Passo = 20.0f;
+    st.IndiceCorrente = s.parete.UltPosizione + 1;
+    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+}
+
+bool Vicini(float a, float b, float tolleranza = 0.01f) { return std::fabs(a - b) <= tolleranza; }
+
+// One bar as the sheet draws it: its straight stretch along the section, in
+// abscissae, and its legs.
+struct FerroDisegnato {
+    float Inizio = 0.0f, Fine = 0.0f;
+    bool GambaInizio = false, GambaFine = false;
+};
+
+// The bars drawn on the line of the developed bars at across value linea:
+// the straight lines along the section lying on it, each with the legs that
+// leave it at its ends (lines across it, gamba long).
+std::vector<FerroDisegnato> FerriSullaLineaDisegnati(const std::vector<EntitaDxf>& linee,
+                                                     const TelaioSezione& t, float linea,
+                                                     float gamba) {
+    // (along, across) of a drawn point.
+    const auto lungo = [&](float x, float y) { return t.Verticale ? y : x; };
+    const auto attraverso = [&](float x, float y) { return t.Verticale ? x : y; };
+    std::vector<FerroDisegnato> ferri;
+    std::vector<std::pair<float, float>> gambe;  // along, length
+    for (const EntitaDxf& e : linee) {
+        const float x1 = e.Valori[0], y1 = e.Valori[1], x2 = e.Valori[2], y2 = e.Valori[3];
+        const float a1 = attraverso(x1, y1), a2 = attraverso(x2, y2);
+        const float l1 = lungo(x1, y1), l2 = lungo(x2, y2);
+        if (Vicini(a1, linea) && Vicini(a2, linea))
+            ferri.push_back({std::min(l1, l2) - t.Origine, std::max(l1, l2) - t.Origine});
+        else if (Vicini(l1, l2) && (Vicini(a1, linea) || Vicini(a2, linea)))
+            gambe.emplace_back(l1 - t.Origine, std::fabs(a2 - a1));
+    }
+    std::sort(ferri.begin(), ferri.end(),
+              [](const FerroDisegnato& a, const FerroDisegnato& b) { return a.Inizio < b.Inizio; });
+    for (FerroDisegnato& f : ferri) {
+        for (const auto& [dove, lunghezza] : gambe) {
+            if (!Vicini(lunghezza, gamba)) continue;
+            f.GambaInizio = f.GambaInizio || Vicini(dove, f.Inizio);
+            f.GambaFine = f.GambaFine || Vicini(dove, f.Fine);
+        }
+    }
+    return ferri;
+}
+
+// The lengths written in the labels of position numero ("L=" and the
+// number), in the order the labels lie along the section.
+std::vector<int> LunghezzeEtichette(const std::vector<EntitaDxf>& testi, const TelaioSezione& t,
+                                    int numero) {
+    const std::regex forma(".* L=([0-9]+) \\(" + std::to_string(numero) + "\\)$");
+    std::vector<std::pair<float, int>> trovate;
+    for (const EntitaDxf& e : testi) {
+        std::smatch m;
+        if (e.Layer != "TESTO_FERRI" || !std::regex_match(e.Testo, m, forma)) continue;
+        trovate.emplace_back(t.Verticale ? e.Valori[1] : e.Valori[0], std::stoi(m[1]));
+    }
+    std::sort(trovate.begin(), trovate.end());
+    std::vector<int> lunghezze;
+    for (const auto& [dove, l] : trovate) lunghezze.push_back(l);
+    return lunghezze;
+}
+
+// The abscissae, ascending, where the section line crosses the direction-1
+// reinforcement contour: the wall's edges along the section.
+std::vector<float> BordiContorno(const Parete& p, const LineaSezione& sezione) {
+    const int punti = std::min(p.NumPuntiArm, static_cast<int>(p.ContornoDir1.size()));
+    std::vector<float> bordi;
+    AggiungiAttraversamenti(sezione, std::span(p.ContornoDir1).first(punti), bordi);
+    std::sort(bordi.begin(), bordi.end());
+    return bordi;
+}
+
+// The end leg of a numbered position on a two-mesh wall: the clear depth
+// between the direction-1 meshes, the anchorage length at most.
+float GambaPosizione(const Parete& p, const Impostazioni& imp, int diametro) {
+    const float profondita = p.SpessoreParete - 2.0f * p.Copriferro -
+                             static_cast<float>(p.DiamDir1Piu + p.DiamDir1Meno) / 10.0f;
+    return std::min(profondita, static_cast<float>(LunghezzaSovrapposizione(imp, diametro, 0)));
+}
+
+constexpr float X0 = 2000.0f, Y0 = 0.0f;
+
+// The frame of the only view of the sheet, placed as DisTavolaSezioni
+// places the first one.
+TelaioSezione TelaioUnico(const Parete& p) {
+    if (p.Sezioni[0].Orizzontale == 0)
+        return TelaioVerticale(p, X0, Y0 - p.YmaxCornice + p.YminCornice);
+    return TelaioOrizzontale(p, X0, Y0 - 150.0f);
+}
+
+class TavolaSezioniOblique : public testing::TestWithParam<CasoParete> {
+protected:
+    void SetUp() override {
+        const CasoParete& c = GetParam();
+        const std::string file = (cartella.Percorso() / "obliqua.set").string();
+        ASSERT_NO_FATAL_FAILURE(ScriviPareteGenerata(file, 300, c.angolo1, c.angolo2));
+        FinestraRegistrata finestra;
+        const Esito letta = LeggiParete(s, file, finestra);
+        ASSERT_TRUE(letta.Riuscito()) << letta.Motivo;
+        s.parete.CartellaLavoro = cartella.Percorso().string();
+        for (const ZonaPresa& z : c.zone) ASSERT_NO_FATAL_FAILURE(NuovaZona(s, z));
+        ASSERT_EQ(s.parete.UltPosizione + 1, static_cast<int>(c.zone.size()));
+    }
+
+    // The sheet of the wall with the section through centro as its only one.
+    std::vector<EntitaDxf> Tavola(const SezionePresa& presa) {
+        LineaSezione sezione = LineaDiProva(s.parete, presa.orizzontale, presa.centro);
+        EXPECT_TRUE(RitagliaSezione(s.parete, sezione));
+        s.parete.Sezioni = {sezione};
+        s.parete.UltSezione = 0;
+        // The section has a view to develop its bars beside.
+        EXPECT_GE(IntersezSezPerimEst(s.parete, 0).size(), 2u);
+        BancoDisegno banco;
+        banco.Imp = s.imp;
+        banco.Imp.ScalaDxf = 1.0f;  // entities in model cm
+        DisTavolaSezioni(s.parete, X0, Y0, banco.InDxf(true));
+        return banco.Flusso.Entita;
+    }
+
+    CartellaTemporanea cartella;
+    Sessione s;
+};
+
+}  // namespace
+
+// The bars of every zone lying in the section's plane: one per stretch of the
+// section inside the zone, on the line of the zone's face, each with a leg
+// where the stretch reaches the contour, and the length in its label. The
+// longest bar is set beyond every stretch so that no bar is split.
+TEST_P(TavolaSezioniOblique, OgniFerroSviluppatoStaSullaLineaDellaSezioneNellaZona) {
+    s.imp.LungMaxFerri = 100000.0f;
+    int sviluppati = 0;
+    for (const SezionePresa& presa : GetParam().sezioni) {
+        SCOPED_TRACE(std::string(presa.orizzontale ? "horizontal" : "vertical") + " section through (" +
+                     std::to_string(presa.centro.X) + ", " + std::to_string(presa.centro.Y) + ")");
+        const std::vector<EntitaDxf> entita = Tavola(presa);
+        std::vector<EntitaDxf> linee, testi;
+        for (const EntitaDxf& e : entita) {
+            if (e.Tipo == "LINE" && e.Layer == "ARMATURA_SEZ") linee.push_back(e);
+            if (e.Tipo == "TEXT") testi.push_back(e);
+        }
+        const Parete& p = s.parete;
+        const LineaSezione& sezione = p.Sezioni[0];
+        const TelaioSezione t = TelaioUnico(p);
+        const std::vector<float> bordi = BordiContorno(p, sezione);
+        ASSERT_GE(bordi.size(), 2u);
+        for (int j = 0; j <= p.UltPosizione; ++j) {
+            const PosizioneArm& pos = p.Posizioni[j];
+            if (pos.Direzione != sezione.Orizzontale) continue;
+            SCOPED_TRACE("position " + std::to_string(j + 1));
+            // The stretches of the section inside the zone, as the sheet's
+            // own crossings give them.
+            const std::vector<float> incroci = PosTagliateDaSezione(p, 0, j);
+            const float linea = pos.Tipo == IntegrativaPiu ? t.LineaPosPiu : t.LineaPosMeno;
+            const float gamba = GambaPosizione(p, s.imp, pos.Diametro);
+            const std::vector<FerroDisegnato> ferri = FerriSullaLineaDisegnati(linee, t, linea, gamba);
+            const std::vector<int> lunghezze = LunghezzeEtichette(testi, t, j + 1);
+            ASSERT_EQ(ferri.size(), incroci.size() / 2);
+            ASSERT_EQ(lunghezze.size(), ferri.size());
+            for (std::size_t m = 0; m < ferri.size(); ++m) {
+                const float a = incroci[2 * m], b = incroci[2 * m + 1];
+                const FerroDisegnato& f = ferri[m];
+                EXPECT_TRUE(Vicini(f.Inizio, a, 0.02f) && Vicini(f.Fine, b, 0.02f))
+                    << f.Inizio << ".." << f.Fine << " drawn, " << a << ".." << b << " cut";
+                const bool gambaInizio = a <= bordi.front() + 0.02f;
+                const bool gambaFine = b >= bordi.back() - 0.02f;
+                EXPECT_EQ(f.GambaInizio, gambaInizio) << a << " against " << bordi.front();
+                EXPECT_EQ(f.GambaFine, gambaFine) << b << " against " << bordi.back();
+                const float attesa = (b - a) + gamba * ((gambaInizio ? 1 : 0) + (gambaFine ? 1 : 0));
+                EXPECT_NEAR(lunghezze[m], attesa, 1.0f);
+                ++sviluppati;
+            }
+        }
+    }
+    // Every section of the table meets a zone of its direction.
+    EXPECT_GE(sviluppati, static_cast<int>(GetParam().sezioni.size()));
+}
+
+// A bar longer than the longest bar is drawn in pieces joined by laps: the
+// labels of its pieces add up to the stretch, its legs and one lap a joint.
+TEST_P(TavolaSezioniOblique, IPezziDiUnFerroLungoSommanoTrattoGambeESovrapposizioni) {
+    s.imp.LungMaxFerri = 300.0f;
+    int spezzati = 0;
+    for (const SezionePresa& presa : GetParam().sezioni) {
+        const std::vector<EntitaDxf> entita = Tavola(presa);
+        const Parete& p = s.parete;
+        const LineaSezione& sezione = p.Sezioni[0];
+        const TelaioSezione t = TelaioUnico(p);
+        const std::vector<float> bordi = BordiContorno(p, sezione);
+        for (int j = 0; j <= p.UltPosizione; ++j) {
+            const PosizioneArm& pos = p.Posizioni[j];
+            if (pos.Direzione != sezione.Orizzontale) continue;
+            const std::vector<float> incroci = PosTagliateDaSezione(p, 0, j);
+            // One stretch only: every label of the position is one of its pieces.
+            if (incroci.size() != 2) continue;
+            const float a = incroci[0], b = incroci[1];
+            if (b - a <= 300.0f) continue;
+            SCOPED_TRACE("position " + std::to_string(j + 1));
+            const std::vector<int> pezzi = LunghezzeEtichette(entita, t, j + 1);
+            ASSERT_GE(pezzi.size(), 2u);
+            const float gamba = GambaPosizione(p, s.imp, pos.Diametro);
+            const int gambe = (a <= bordi.front() + 0.02f ? 1 : 0) + (b >= bordi.back() - 0.02f ? 1 : 0);
+            // Twice the anchorage length, within SovrappMin..SovrappMax diameters.
+            const float d = static_cast<float>(pos.Diametro);
+            const float sovrapposizione =
+                std::clamp(2.0f * static_cast<float>(LunghezzaSovrapposizione(s.imp, pos.Diametro, 0)),
+                           static_cast<float>(s.imp.SovrappMin) * d / 10.0f,
+                           static_cast<float>(s.imp.SovrappMax) * d / 10.0f);
+            int somma = 0;
+            for (int l : pezzi) {
+                EXPECT_LE(l, 300 + static_cast<int>(std::lround(gamba)) + 1);
+                somma += l;
+            }
+            const float attesa = (b - a) + gamba * static_cast<float>(gambe) +
+                                 sovrapposizione * static_cast<float>(pezzi.size() - 1);
+            EXPECT_NEAR(somma, attesa, static_cast<float>(pezzi.size()));
+            ++spezzati;
+        }
+    }
+    if (GetParam().ferriLunghi) {
+        EXPECT_GT(spezzati, 0);
+    }
+}
+
+// With the directions along the axes the section is a bar line of the zone:
+// the sheet draws the very bars the zone lays on that line.
+TEST(TavolaSezioniOblique, SulleDirezioniDegliAssiIFerriDellaZonaSullaLinea) {
+    CartellaTemporanea cartella;
+    Sessione s;
+    ASSERT_NO_FATAL_FAILURE(LeggiPareteGenerata(s, cartella.Percorso(), 300));
+    s.parete.CartellaLavoro = cartella.Percorso().string();
+    s.imp.LungMaxFerri = 100000.0f;
+    const CasoParete& assi = Casi[2];
+    int confrontati = 0;
+    for (const ZonaPresa& z : assi.zone) ASSERT_NO_FATAL_FAILURE(NuovaZona(s, z));
+    for (const SezionePresa& presa : assi.sezioni) {
+        LineaSezione sezione = LineaDiProva(s.parete, presa.orizzontale, presa.centro);
+        ASSERT_TRUE(RitagliaSezione(s.parete, sezione));
+        s.parete.Sezioni = {sezione};
+        s.parete.UltSezione = 0;
+        BancoDisegno banco;
+        banco.Imp = s.imp;
+        banco.Imp.ScalaDxf = 1.0f;
+        DisTavolaSezioni(s.parete, X0, Y0, banco.InDxf(true));
+        std::vector<EntitaDxf> linee;
+        for (const EntitaDxf& e : banco.Flusso.Entita)
+            if (e.Tipo == "LINE" && e.Layer == "ARMATURA_SEZ") linee.push_back(e);
+        const Parete& p = s.parete;
+        const TelaioSezione t = TelaioUnico(p);
+        const int direzione = sezione.Orizzontale;
+        Punto p0, p1;
+        RuotaInDirezione(direzione, sezione.P0.X, sezione.P0.Y, p0.X, p0.Y);
+        RuotaInDirezione(direzione, sezione.P1.X, sezione.P1.Y, p1.X, p1.Y);
+        ASSERT_EQ(p0.Y, p1.Y);
+        for (int j = 0; j <= p.UltPosizione; ++j) {
+            const PosizioneArm& pos = p.Posizioni[j];
+            if (pos.Direzione != direzione) continue;
+            const int vertici = pos.UltVerticeZona + 1;
+            LineaFerri zona;
+            FerriSullaLinea(RuotaAnello(direzione, std::span(p.PoligoniPos[j]).first(vertici)),
+                            ContornoGambe(p, direzione), std::min(p0.X, p1.X), std::max(p0.X, p1.X),
+                            p0.Y, zona);
+            const std::vector<FerroDisegnato> ferri = FerriSullaLineaDisegnati(
+                linee, t, pos.Tipo == IntegrativaPiu ? t.LineaPosPiu : t.LineaPosMeno,
+                GambaPosizione(p, s.imp, pos.Diametro));
+            ASSERT_EQ(ferri.size(), zona.Ferri.size());
+            confrontati += static_cast<int>(ferri.size());
+            for (std::size_t m = 0; m < ferri.size(); ++m) {
+                EXPECT_TRUE(Vicini(ferri[m].Inizio, zona.Ferri[m].Inizio) &&
+                            Vicini(ferri[m].Fine, zona.Ferri[m].Fine));
+                EXPECT_EQ(ferri[m].GambaInizio, zona.Ferri[m].GambaInizio);
+                EXPECT_EQ(ferri[m].GambaFine, zona.Ferri[m].GambaFine);
+            }
+        }
+    }
+    EXPECT_GE(confrontati, static_cast<int>(assi.sezioni.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pareti, TavolaSezioniOblique, testing::ValuesIn(Casi),
+                         [](const testing::TestParamInfo<CasoParete>& info) {
+                             return std::to_string(static_cast<int>(info.param.angolo1)) + "_" +
+                                    std::to_string(static_cast<int>(info.param.angolo2));
+                         });
