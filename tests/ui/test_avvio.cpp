@@ -121,9 +121,9 @@ TEST_F(PosizioneMemorizzata, ABadPlacementIsIgnoredAndTheWindowStaysOnScreen) {
     EXPECT_LE(finestra.width(), schermo.width());
 }
 
-// Enter reaches the control that has it and applies the range boxes,
-// except in the missing-area maps.
-TEST(Avvio, EnterAppliesTheTypedRangeOutsideTheMissingAreaMaps) {
+// Enter reaches the control that has it and applies the range boxes in the
+// maps that show them: not in the missing-area maps, nor in a view without a map.
+TEST(Avvio, EnterAppliesTheTypedRangeInTheMapsWithARange) {
     ApplicazioneDiProva();
     Sessione sessione;
     FinestraPrincipale finestra(sessione);
@@ -131,10 +131,14 @@ TEST(Avvio, EnterAppliesTheTypedRangeOutsideTheMissingAreaMaps) {
     finestra.ScalaMassima().setText(QStringLiteral("12,5"));
     finestra.ScalaMinima().setText(QStringLiteral("2"));
 
-    sessione.stato.TipoMappa = 6;  // "Disponi armature integrative"
-    QTest::keyClick(&finestra.ScalaMassima(), Qt::Key_Return);
-    EXPECT_EQ(sessione.stato.ScalaMax, 0.0f);
+    for (const int modo : {0, 2, 3}) {  // distributed, sheet, "Disponi armature integrative"
+        sessione.stato.ModoVista = modo;
+        sessione.stato.TipoMappa = 6;
+        QTest::keyClick(&finestra.ScalaMassima(), Qt::Key_Return);
+        EXPECT_EQ(sessione.stato.ScalaMax, 0.0f) << modo;
+    }
 
+    sessione.stato.ModoVista = 4;  // "Mappa armatura da calcolo"
     sessione.stato.TipoMappa = 1;
     QTest::keyClick(&finestra.ScalaMassima(), Qt::Key_Return);
     EXPECT_EQ(sessione.stato.ScalaMax, 12.5f);
