@@ -162,7 +162,11 @@ void FinestraPrincipale::CollegaTela() {
 
 Esito FinestraPrincipale::Form_Load(const std::string& rigaComando) {
     Parete& parete = sessione_.parete;
-    parete.FileCorrente = FiltraApici(rigaComando);
+    // A path that names no file is told, and the start-up goes on without a wall.
+    const PercorsoRigaComando riga = LeggiRigaComando(rigaComando);
+    if (!riga.Avviso.empty())
+        Messaggio(riga.Avviso, TitoloErroreCaricamento, IconaMessaggio::Esclamazione);
+    parete.FileCorrente = riga.Parete;
     if (!EsisteFile(parete.FileCorrente, sessione_.stato, *this)) parete.FileCorrente.clear();
     InizializzaCartelle(sessione_.imp);
     // What programs that were killed or crashed left of their undo histories.

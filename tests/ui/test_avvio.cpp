@@ -56,6 +56,39 @@ TEST(Avvio, TheCommandLineWallOpensAndFillsTheCanvas) {
     EXPECT_GT(finestra.VistaTela().Scala, 0.0f);
 }
 
+// A command line that names no file to open is told, in the words of the
+// recent-file list, and the program starts as with no wall.
+TEST(Avvio, APathThatIsNoFileIsToldAndTheWindowStartsWithoutAWall) {
+    ApplicazioneDiProva();
+    CartellaTemporanea cartella;
+    const std::string mancante = (cartella.Percorso() / "MANCANTE.SET").string();
+    const std::string pareti = (cartella.Percorso() / "Pareti").string();
+    fs::create_directories(pareti);
+    const struct {
+        const char* nome;
+        std::string riga;
+        std::string messaggio;
+    } casi[] = {
+        {.nome = "missing file", .riga = mancante, .messaggio = mancante + " non trovato!"},
+        {.nome = "folder", .riga = "\"" + pareti + "\"", .messaggio = pareti + " non è un file!"},
+    };
+    for (const auto& c : casi) {
+        Sessione sessione;
+        FinestraPrincipale finestra(sessione);
+        CopioneDialoghi copione;
+        finestra.Dialoghi().ImpostaCopione(std::ref(copione));
+
+        ASSERT_TRUE(finestra.Form_Load(c.riga).Riuscito()) << c.nome;
+        ASSERT_EQ(copione.Visti.size(), 1u) << c.nome;
+        EXPECT_EQ(copione.Visti[0].Titolo, "Errore caricamento") << c.nome;
+        EXPECT_EQ(copione.Visti[0].Testo, c.messaggio) << c.nome;
+        EXPECT_FALSE(sessione.parete.CaricataParete()) << c.nome;
+        EXPECT_EQ(sessione.parete.FileCorrente, "") << c.nome;
+        EXPECT_EQ(finestra.windowTitle().toStdString(), "KORVANE Setti C.A. -  [ Anonimo ]")
+            << c.nome;
+    }
+}
+
 TEST(Avvio, ARefusedCommandLineWallEndsTheProgramWithItsMessageAndNoSnapshot) {
     ApplicazioneDiProva();
     CartellaTemporanea cartella;
