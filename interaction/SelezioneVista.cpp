@@ -1,12 +1,16 @@
 #include "interaction/SelezioneVista.h"
 
 #include "design/EstensioneTavola.h"
+#include "design/LegendaMappa.h"
 #include "design/MappaIntervalli.h"
+#include "model/Finestra.h"
 #include "model/Nodo.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
 #include "model/StatoInterfaccia.h"
 #include "model/TestoNumerico.h"
+
+#include <cmath>
 
 namespace {
 
@@ -125,27 +129,37 @@ TestiScala TestiRiquadroScala(const StatoInterfaccia& stato, const Parete& paret
     return {TestoScala(stato.ScalaMax), TestoScala(stato.ScalaMin)};
 }
 
-TestiScalaRifiutati ApplicaScala(StatoInterfaccia& stato, std::string_view testoMax,
-                                 std::string_view testoMin) {
-    // A text that is no number is refused, not read as 0.
+std::optional<std::string> ControllaScala(std::string_view testoMax, std::string_view testoMin) {
     const auto numero = [](std::string_view testo) -> std::optional<float> {
         if (!IniziaConNumero(testo)) return std::nullopt;
-        return ValoreTesto(std::string(testo));
+        const float valore = ValoreTesto(std::string(testo));
+        if (!std::isfinite(valore)) return std::nullopt;
+        return valore;
     };
-    TestiScalaRifiutati rifiutati;
     const std::optional<float> minimo = numero(testoMin);
-    if (minimo && *minimo >= 0.0f) {
-        stato.ScalaMin = *minimo;
-        stato.ScalaImpostata = true;
-    } else {
-        rifiutati.Min = TestoScala(stato.ScalaMin);
-    }
+    if (!minimo) return "Il valore di \"Min.\" non è un numero.";
     const std::optional<float> massimo = numero(testoMax);
-    if (massimo && *massimo >= stato.ScalaMin) {
-        stato.ScalaMax = *massimo;
-        stato.ScalaImpostata = true;
-    } else {
-        rifiutati.Max = TestoScala(stato.ScalaMax);
+    if (!massimo) return "Il valore di \"Max.\" non è un numero.";
+    if (*minimo < 0.0f) return "Il valore di \"Min.\" non può essere negativo.";
+    if (*massimo > MassimoScalaLegenda)
+        return "Il valore di \"Max.\" non può superare " + TestoScala(MassimoScalaLegenda) + ".";
+    // Ends the legend prints alike leave a scale of one repeated value.
+    if (*massimo <= *minimo || TestoScala(*massimo) == TestoScala(*minimo))
+        return "Il valore di \"Max.\" deve superare quello di \"Min.\".";
+    return std::nullopt;
+}
+
+EsitoScala ApplicaScala(StatoInterfaccia& stato, const Parete& parete, std::string_view testoMax,
+                        std::string_view testoMin, InterfacciaFinestra& finestra) {
+    const TestiScala inVigore = TestiRiquadroScala(stato, parete);
+    if (testoMax == inVigore.Max && testoMin == inVigore.Min) return EsitoScala::Invariata;
+    if (const std::optional<std::string> motivo = ControllaScala(testoMax, testoMin)) {
+        finestra.Messaggio(*motivo + "\nL'intervallo in vigore resta invariato.", "Attenzione!",
+                           IconaMessaggio::Esclamazione);
+        return EsitoScala::Rifiutata;
     }
-    return rifiutati;
+    stato.ScalaMax = ValoreTesto(std::string(testoMax));
+    stato.ScalaMin = ValoreTesto(std::string(testoMin));
+    stato.ScalaImpostata = true;
+    return EsitoScala::Presa;
 }

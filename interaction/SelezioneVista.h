@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class InterfacciaFinestra;
 struct Parete;
 struct StatoInterfaccia;
 
@@ -49,18 +50,24 @@ struct TestiScala {
 };
 [[nodiscard]] TestiScala TestiRiquadroScala(const StatoInterfaccia& stato, const Parete& parete);
 
-// What "Range" leaves in the two boxes: no value where the typed text was
-// taken and stays as typed, the value in force where it was refused.
-struct TestiScalaRifiutati {
-    std::optional<std::string> Max;
-    std::optional<std::string> Min;
+// Why a typed range cannot be the map's, or nothing when it can: both boxes
+// must hold a number (a decimal comma accepted), "Min." 0 or more, "Max."
+// above "Min." by what the legend's two decimals tell apart and no higher
+// than the legend prints whole. The text says which box is wrong.
+[[nodiscard]] std::optional<std::string> ControllaScala(std::string_view testoMax,
+                                                        std::string_view testoMin);
 
-    bool operator==(const TestiScalaRifiutati&) const = default;
+// What "Range" and Enter made of the two boxes.
+enum class EsitoScala {
+    Presa,      // the typed range is in force, the engineer's (ScalaImpostata)
+    Invariata,  // the boxes still showed the range in force: nothing to take
+    Rifiutata,  // told with its reason; the range in force stays, for the
+                // boxes to show again
 };
 
-// "Range": the typed lower end is taken when it is a number of 0 or more,
-// then the typed upper end when it is a number at least the lower end in
-// force (a decimal comma is accepted). A taken end makes the range the
-// engineer's (ScalaImpostata). The view is kept.
-[[nodiscard]] TestiScalaRifiutati ApplicaScala(StatoInterfaccia& stato, std::string_view testoMax,
-                                                std::string_view testoMin);
+// "Range" and Enter alike: the two boxes checked as one range
+// (ControllaScala). A refusal is told ("Attenzione!") and changes nothing.
+// The view is kept.
+[[nodiscard]] EsitoScala ApplicaScala(StatoInterfaccia& stato, const Parete& parete,
+                                      std::string_view testoMax, std::string_view testoMin,
+                                      InterfacciaFinestra& finestra);

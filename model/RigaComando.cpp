@@ -1,5 +1,7 @@
 #include "model/RigaComando.h"
 
+#include "model/Cartelle.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -32,19 +34,29 @@ std::size_t FineEstensioneSet(const std::string& percorso) {
     return static_cast<std::size_t>(trovato - percorso.begin()) + set.size();
 }
 
-bool EsisteFileRegolare(const std::string& percorso) {
+// Why percorso is no file to open, or empty when it is one.
+std::string AvvisoFile(const std::string& percorso) {
     std::error_code errore;
-    return fs::is_regular_file(percorso, errore);
+    const fs::file_status stato = fs::status(percorso, errore);
+    if (fs::is_regular_file(stato)) return {};
+    if (fs::is_directory(stato)) return percorso + " non è un file!";
+    if (errore == std::errc::permission_denied) return TestoAccessoNegato(percorso);
+    return percorso + " non trovato!";
 }
 
 }  // namespace
 
-std::string FiltraApici(const std::string& rigaComando) {
+PercorsoRigaComando LeggiRigaComando(const std::string& rigaComando) {
     const std::string percorso = SenzaApici(rigaComando);
-    if (percorso.empty() || !EsisteFileRegolare(percorso)) return {};
+    if (percorso.empty()) return {};
+    if (std::string avviso = AvvisoFile(percorso); !avviso.empty()) return {.Avviso = avviso};
     const std::size_t fine = FineEstensioneSet(percorso);
     if (fine == std::string::npos) return {};
     std::string parete = percorso.substr(0, fine);
-    if (!EsisteFileRegolare(parete)) return {};
-    return parete;
+    if (std::string avviso = AvvisoFile(parete); !avviso.empty()) return {.Avviso = avviso};
+    return {.Parete = parete};
+}
+
+std::string FiltraApici(const std::string& rigaComando) {
+    return LeggiRigaComando(rigaComando).Parete;
 }

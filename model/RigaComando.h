@@ -11,3 +11,19 @@
 // (a ".SET" in a folder name does not count). Empty, and start-up goes on
 // without a wall, when either file is missing or the name holds no ".SET".
 [[nodiscard]] std::string FiltraApici(const std::string& rigaComando);
+
+// The wall the command line names, as FiltraApici gives it, and what to tell
+// when a path was given that names no file to open: "<path> non trovato!"
+// for a missing file (the given one, or the wall file its name was cut to),
+// "<path> non è un file!" for a folder, the permission message for a folder
+// the user may not read. A name without ".SET" is dropped without a word.
+struct PercorsoRigaComando {
+    std::string Parete = {};
+    std::string Avviso = {};  // empty: nothing to tell
+
+    bool operator==(const PercorsoRigaComando&) const = default;
+};
+[[nodiscard]] PercorsoRigaComando LeggiRigaComando(const std::string& rigaComando);
+
+// The title of the start-up's Avviso, as the recent-file list titles a missing file.
+inline constexpr char TitoloErroreCaricamento[] = "Errore caricamento";

@@ -8,10 +8,10 @@
 #include "export/FrammentiRtf.h"
 #include "interaction/FamiglieModi.h"
 #include "interaction/ModiQuota.h"
+#include "interaction/SelezioneVista.h"
 #include "model/Cartelle.h"
 #include "model/CartelleIstantanee.h"
 #include "model/FileIni.h"
-#include "model/Numeri.h"
 #include "model/RecentiMemoria.h"
 #include "model/RigaComando.h"
 #include "model/Sessione.h"
@@ -56,11 +56,6 @@
 namespace {
 
 QString Testo(const std::string& s) { return QString::fromStdString(s); }
-
-// The map types of the missing-area maps of "Disponi armature integrative",
-// whose scale the range boxes do not set.
-constexpr int PrimaMappaMancanti = 5;
-constexpr int UltimaMappaMancanti = 9;
 
 // Time after the last resize of a burst before the canvas is redrawn.
 constexpr int AttesaRidisegnoMs = 40;
@@ -136,7 +131,7 @@ void FinestraPrincipale::CostruisciColonna() {
 
 void FinestraPrincipale::CollegaPannelli() {
     selezione_ = std::make_unique<SelezioneVistaQt>(
-        sessione_, *selettori_, *scala_,
+        sessione_, *selettori_, *scala_, *this,
         AzioniVista{.InfoArm = [this] { InfoArm(); },
                     .AdattaFinestra = [this] { AdattaFinestra(vista_, sessione_.parete.Estensione); },
                     .Ridisegna = [this] { Ridisegna(); }});
@@ -167,7 +162,11 @@ void FinestraPrincipale::CollegaTela() {
 
 Esito FinestraPrincipale::Form_Load(const std::string& rigaComando) {
     Parete& parete = sessione_.parete;
-    parete.FileCorrente = FiltraApici(rigaComando);
+    // A path that names no file is told, and the start-up goes on without a wall.
+    const PercorsoRigaComando riga = LeggiRigaComando(rigaComando);
+    if (!riga.Avviso.empty())
+        Messaggio(riga.Avviso, TitoloErroreCaricamento, IconaMessaggio::Esclamazione);
+    parete.FileCorrente = riga.Parete;
     if (!EsisteFile(parete.FileCorrente, sessione_.stato, *this)) parete.FileCorrente.clear();
     InizializzaCartelle(sessione_.imp);
     // What programs that were killed or crashed left of their undo histories.
@@ -287,12 +286,9 @@ void FinestraPrincipale::Form_KeyPress(int tasto) {
     constexpr int Invio = 13;
     if (tasto != Invio) return;
     macchina_->TastoInvio();
-    StatoInterfaccia& stato = sessione_.stato;
-    if (stato.TipoMappa >= PrimaMappaMancanti && stato.TipoMappa <= UltimaMappaMancanti) return;
-    // Taken as typed: the "Range" button is the one that checks them.
-    stato.ScalaMax = ValoreTesto(ScalaMassima().text().toStdString());
-    stato.ScalaMin = ValoreTesto(ScalaMinima().text().toStdString());
-    Ridisegna();
+    // The boxes are the range of the maps that show them (not of the missing-area
+    // maps, nor of a view without a map), checked as "Range" checks them.
+    if (MappaConScala(sessione_.stato)) selezione_->ApplicaIntervallo();
 }
 
 bool FinestraPrincipale::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -2,6 +2,7 @@
 
 #include "ui/ColoreQt.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -39,9 +40,20 @@ void RiquadroLegendaQt::PreparaPenna(QPainter& pittore, int colore) const {
     pittore.setBrush(Qt::NoBrush);
 }
 
-void RiquadroLegendaQt::Testo(float x, float y, const std::string& testo) {
+QFont RiquadroLegendaQt::Carattere() const {
     QFont carattere(QStringLiteral("Arial"));
     carattere.setPixelSize(AltezzaCarattereTwip / twipPerPixel_);
+    return carattere;
+}
+
+QRectF RiquadroLegendaQt::RettangoloTesto(float x, float y, const std::string& testo) const {
+    const QFontMetricsF metrica(Carattere());
+    return QRectF(Pixel(x, y),
+                  QSizeF(metrica.horizontalAdvance(QString::fromStdString(testo)), metrica.height()));
+}
+
+void RiquadroLegendaQt::Testo(float x, float y, const std::string& testo) {
+    const QFont carattere = Carattere();
     QPainter pittore(&Destinazione());
     pittore.setFont(carattere);
     pittore.setPen(coloreTesto_);

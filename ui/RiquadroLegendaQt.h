@@ -27,6 +27,9 @@ public:
     void Riquadro(float x1, float y1, float x2, float y2, int colore, bool pieno) override;
 
     const QImage& Immagine() const { return immagine_; }
+    // The pixels a text printed at (x, y) twips covers: its advance across,
+    // the font's line height down.
+    QRectF RettangoloTesto(float x, float y, const std::string& testo) const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -35,6 +38,7 @@ protected:
 private:
     QImage& Destinazione() { return persistente_ ? immagine_ : transitorio_; }
     QPointF Pixel(float x, float y) const;
+    QFont Carattere() const;
     void PreparaPenna(QPainter& pittore, int colore) const;
 
     int twipPerPixel_;

@@ -15,8 +15,13 @@ void Chiama(const std::function<void()>& azione) {
 }  // namespace
 
 SelezioneVistaQt::SelezioneVistaQt(Sessione& sessione, SelettoriVista& selettori,
-                                   PannelloScala& scala, AzioniVista azioni)
-    : sessione_(sessione), selettori_(selettori), scala_(scala), azioni_(std::move(azioni)) {
+                                   PannelloScala& scala, InterfacciaFinestra& finestra,
+                                   AzioniVista azioni)
+    : sessione_(sessione),
+      selettori_(selettori),
+      scala_(scala),
+      finestra_(finestra),
+      azioni_(std::move(azioni)) {
     selettori_.ClicLato = [this](int i) { Option1_Click(i); };
     selettori_.ClicDirezione = [this](int i) { Option2_Click(i); };
     scala_.ClicComando = [this](int i) { Command1_Click(i); };
@@ -43,17 +48,20 @@ void SelezioneVistaQt::Option2_Click(int indice) {
 }
 
 void SelezioneVistaQt::Command1_Click(int indice) {
-    StatoInterfaccia& stato = sessione_.stato;
-    if (indice == 0) {
-        ScalaDefault(stato, sessione_.parete);
-        MostraScala();
-    } else {
-        const TestiScalaRifiutati rifiutati =
-            ApplicaScala(stato, scala_.Text1(0)->text().toStdString(),
-                         scala_.Text1(1)->text().toStdString());
-        if (rifiutati.Min) scala_.Text1(1)->setText(QString::fromStdString(*rifiutati.Min));
-        if (rifiutati.Max) scala_.Text1(0)->setText(QString::fromStdString(*rifiutati.Max));
+    if (indice != 0) {
+        ApplicaIntervallo();
+        return;
     }
+    ScalaDefault(sessione_.stato, sessione_.parete);
+    MostraScala();
+    Chiama(azioni_.Ridisegna);
+}
+
+void SelezioneVistaQt::ApplicaIntervallo() {
+    const EsitoScala esito =
+        ApplicaScala(sessione_.stato, sessione_.parete, scala_.Text1(0)->text().toStdString(),
+                     scala_.Text1(1)->text().toStdString(), finestra_);
+    if (esito == EsitoScala::Rifiutata) MostraScala();
     Chiama(azioni_.Ridisegna);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class InterfacciaFinestra;
 class PannelloScala;
 class SelettoriVista;
 struct Sessione;
@@ -20,7 +21,7 @@ struct AzioniVista {
 class SelezioneVistaQt {
 public:
     SelezioneVistaQt(Sessione& sessione, SelettoriVista& selettori, PannelloScala& scala,
-                     AzioniVista azioni);
+                     InterfacciaFinestra& finestra, AzioniVista azioni);
 
     // Derives the display state, rebuilds the summary, fits the view and
     // redraws; the map modes with a range show it in the boxes.
@@ -29,6 +30,9 @@ public:
     void Option2_Click(int indice);
     // 0 "Default", any other "Range". The zoom stays.
     void Command1_Click(int indice);
+    // "Range" and Enter: the two boxes as one range; a refused one is told
+    // and the boxes show the range in force again. Redraws.
+    void ApplicaIntervallo();
     // After a change or an open: a range the engineer did not type follows
     // the data, in the state and in the boxes. The caller redraws.
     void SeguiDati();
@@ -39,5 +43,6 @@ private:
     Sessione& sessione_;
     SelettoriVista& selettori_;
     PannelloScala& scala_;
+    InterfacciaFinestra& finestra_;
     AzioniVista azioni_;
 };

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,37 +78,68 @@ TEST(LegendaMappa, LabelsTakeTheUsersDecimalSeparator) {
     EXPECT_EQ(testi[11], "-0,25");
 }
 
+namespace {
+
+// The message of a nil range, line by line.
+const std::vector<std::string> Soddisfa = {"L'armatura soddisfa", "la richiesta di progetto."};
+// The same under the class-0 box, left of the range panel.
+const std::vector<std::string> SoddisfaStretto = {"L'armatura", "soddisfa la", "richiesta di",
+                                                  "progetto."};
+const std::vector<std::string> NessunaEccedenza = {"Nessun nodo ha", "armatura in",
+                                                   "eccedenza."};
+
+bool DiceSoddisfa(const std::vector<std::string>& testi) {
+    return std::ranges::any_of(testi, [](const std::string& t) {
+        return t.find("soddisfa") != std::string::npos;
+    });
+}
+
+}  // namespace
+
 TEST(LegendaMappa, WhatEachRangeAndMapTypeShows) {
     const struct {
         const char* nome;
         float alto, basso;
         int tipoMappa;
-        size_t riquadri;  // scale boxes and key boxes
-        bool messaggio;   // "L'armatura soddisfa"
-        bool chiave;      // the key of the node markers
+        size_t riquadri;                   // scale boxes and key boxes
+        std::vector<std::string> messaggio = {};  // the lines of a nil range
+        float xMessaggio = 0, yMessaggio = 0;    // where its first line starts
+        bool chiave = false;                      // the key of the node markers
         bool senzaNodi = false;
     } casi[] = {
         {.nome = "range 0-10, required area", .alto = 10, .basso = 0, .tipoMappa = 0,
-         .riquadri = 10, .messaggio = false, .chiave = false},
+         .riquadri = 10},
         {.nome = "nil range in a map of missing area", .alto = 0, .basso = 0, .tipoMappa = 5,
-         .riquadri = 1, .messaggio = true, .chiave = false},
+         .riquadri = 1, .messaggio = Soddisfa, .xMessaggio = 75 * U, .yMessaggio = 22 * U},
         {.nome = "nil range by the legend's own test", .alto = 0.0001f, .basso = -0.0001f,
-         .tipoMappa = 0, .riquadri = 1, .messaggio = true, .chiave = false},
+         .tipoMappa = 7, .riquadri = 1, .messaggio = Soddisfa, .xMessaggio = 75 * U,
+         .yMessaggio = 22 * U},
+        // Nothing is required; the range panel stands where the two lines would run.
+        {.nome = "nil range in a required-area map", .alto = 0, .basso = 0, .tipoMappa = 2,
+         .riquadri = 1, .messaggio = SoddisfaStretto, .xMessaggio = 10 * U,
+         .yMessaggio = 50 * U},
+        // The reproduction: Ø10/50 below every required area leaves no excess at
+        // any node, and the legend claimed the design satisfied.
+        {.nome = "nil range in an excess map", .alto = 0, .basso = 0, .tipoMappa = 10,
+         .riquadri = 1, .messaggio = NessunaEccedenza, .xMessaggio = 10 * U,
+         .yMessaggio = 50 * U},
+        {.nome = "nil range in the last excess map", .alto = 0.00005f, .basso = 0,
+         .tipoMappa = 13, .riquadri = 1, .messaggio = NessunaEccedenza, .xMessaggio = 10 * U,
+         .yMessaggio = 50 * U},
         {.nome = "0.005 is a full scale", .alto = 0.005f, .basso = 0, .tipoMappa = 0,
-         .riquadri = 10, .messaggio = false, .chiave = false},
+         .riquadri = 10},
         {.nome = "missing area, first layer", .alto = 3, .basso = 0, .tipoMappa = 5,
-         .riquadri = 13, .messaggio = false, .chiave = true},
+         .riquadri = 13, .chiave = true},
         {.nome = "missing area, last layer", .alto = 3, .basso = 0, .tipoMappa = 8,
-         .riquadri = 13, .messaggio = false, .chiave = true},
+         .riquadri = 13, .chiave = true},
         {.nome = "required area, last layer", .alto = 3, .basso = 0, .tipoMappa = 3,
-         .riquadri = 10, .messaggio = false, .chiave = false},
-        {.nome = "excess, first layer", .alto = 3, .basso = 0, .tipoMappa = 10,
-         .riquadri = 10, .messaggio = false, .chiave = false},
+         .riquadri = 10},
+        {.nome = "excess, first layer", .alto = 3, .basso = 0, .tipoMappa = 10, .riquadri = 10},
         // No node, no range: neither a scale nor a claim that the wall is satisfied.
         {.nome = "no nodes, nil range", .alto = 0, .basso = 0, .tipoMappa = 10, .riquadri = 0,
-         .messaggio = false, .chiave = false, .senzaNodi = true},
+         .senzaNodi = true},
         {.nome = "no nodes, a range left over", .alto = 7.7f, .basso = 5.11f, .tipoMappa = 0,
-         .riquadri = 0, .messaggio = false, .chiave = false, .senzaNodi = true},
+         .riquadri = 0, .senzaNodi = true},
     };
     for (const auto& c : casi) {
         Mappa m;
@@ -115,18 +148,23 @@ TEST(LegendaMappa, WhatEachRangeAndMapTypeShows) {
         m.Disegna(c.alto, c.basso);
         const auto riquadri = m.Riquadri();
         EXPECT_EQ(riquadri.size(), c.riquadri) << c.nome;
-        const auto soddisfa = m.riquadro.TrattoDelTesto("L'armatura soddisfa");
-        EXPECT_EQ(soddisfa.Tipo == "Testo", c.messaggio) << c.nome;
-        EXPECT_EQ(m.riquadro.TrattoDelTesto("la richiesta di progetto.").Tipo == "Testo",
-                  c.messaggio)
-            << c.nome;
         EXPECT_EQ(m.riquadro.TrattoDelTesto("Nodo N.V.").Tipo == "Testo", c.chiave) << c.nome;
-        if (c.messaggio) {
-            EXPECT_EQ(soddisfa.Valori, (std::vector<float>{75 * U, 22 * U})) << c.nome;
-            EXPECT_EQ(riquadri.at(0).Valori, (std::vector<float>{10 * U, 30 * U, 65 * U, 45 * U}))
-                << c.nome;
-            EXPECT_EQ(riquadri.at(0).Colore, Rgb(0, 0, 200)) << c.nome;
-        }
+        const auto testi = m.riquadro.Testi();
+        EXPECT_EQ(DiceSoddisfa(testi), DiceSoddisfa(c.messaggio)) << c.nome;
+        if (c.messaggio.empty()) continue;
+        // The title, the message, the direction and the face.
+        std::vector<std::string> attesi = {"Titolo"};
+        attesi.insert(attesi.end(), c.messaggio.begin(), c.messaggio.end());
+        attesi.insert(attesi.end(), {"Direzione 1", "Lato +"});
+        EXPECT_EQ(testi, attesi) << c.nome;
+        // One line under the other, 15 pixels apart.
+        for (size_t i = 0; i < c.messaggio.size(); ++i)
+            EXPECT_EQ(m.riquadro.TrattoDelTesto(c.messaggio[i]).Valori,
+                      (std::vector<float>{c.xMessaggio, c.yMessaggio + 15.0f * U * i}))
+                << c.nome << " " << i;
+        EXPECT_EQ(riquadri.at(0).Valori, (std::vector<float>{10 * U, 30 * U, 65 * U, 45 * U}))
+            << c.nome;
+        EXPECT_EQ(riquadri.at(0).Colore, Rgb(0, 0, 200)) << c.nome;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "interaction/SelezioneVista.h"
 
+#include "FinestraRegistrata.h"
+#include "design/LegendaMappa.h"
 #include "model/Parete.h"
 #include "model/StatoInterfaccia.h"
 
@@ -118,7 +120,8 @@ TEST(SelezioneVista, ATypedRangeGivesWayWhenTheMapIsChosenAgain) {
     StatoInterfaccia s;
     s.ModoVista = 4;
     DerivaStatoVista(s, p);
-    EXPECT_EQ(ApplicaScala(s, "6", "2"), TestiScalaRifiutati{});
+    FinestraRegistrata finestra;
+    EXPECT_EQ(ApplicaScala(s, p, "6", "2", finestra), EsitoScala::Presa);
     EXPECT_EQ(s.ScalaMax, 6.0f);
     DerivaStatoVista(s, p);
     EXPECT_EQ(s.ScalaMax, 10.0f);
@@ -165,45 +168,103 @@ TEST(SelezioneVista, DefaultTakesTheShownLayersOwnRange) {
 
 namespace {
 
+constexpr char MinNonNumero[] = "Il valore di \"Min.\" non è un numero.";
+constexpr char MaxNonNumero[] = "Il valore di \"Max.\" non è un numero.";
+constexpr char MinNegativo[] = "Il valore di \"Min.\" non può essere negativo.";
+constexpr char MaxOltre[] = "Il valore di \"Max.\" non può superare 999.99.";
+constexpr char MaxNonSopra[] = "Il valore di \"Max.\" deve superare quello di \"Min.\".";
+
 struct RigaRange {
     const char* nome;
     const char* testoMax;
     const char* testoMin;
-    float max, min;
-    TestiScalaRifiutati rifiutati;
+    EsitoScala esito;
+    const char* motivo = nullptr;  // the refusal's reason, its first line
+    float max = 10.0f, min = 2.0f;  // the range after: the one in force unless taken
 };
 
-// The range in force is 10 / 2.
+// The range in force is 10 / 2, its boxes "10.00" / "2.00".
 const RigaRange TabellaRange[] = {
-    {.nome = "Entrambi", .testoMax = "8", .testoMin = "1", .max = 8.0f, .min = 1.0f, .rifiutati = {}},
-    {.nome = "MinNegativoTenuto", .testoMax = "9", .testoMin = "-1", .max = 9.0f, .min = 2.0f,
-     .rifiutati = {.Max = std::nullopt, .Min = "2.00"}},
-    {.nome = "MaxUgualeMin", .testoMax = "3", .testoMin = "3", .max = 3.0f, .min = 3.0f, .rifiutati = {}},
-    {.nome = "MaxSottoIlNuovoMin", .testoMax = "4", .testoMin = "5", .max = 10.0f, .min = 5.0f,
-     .rifiutati = {.Max = "10.00", .Min = std::nullopt}},
-    {.nome = "VirgolaDecimale", .testoMax = "7,25", .testoMin = "2,5", .max = 7.25f, .min = 2.5f,
-     .rifiutati = {}},
-    {.nome = "TestiNonNumericiRimessi", .testoMax = "xyz", .testoMin = "abc", .max = 10.0f,
-     .min = 2.0f, .rifiutati = {.Max = "10.00", .Min = "2.00"}},
-    {.nome = "TestiVuotiRimessi", .testoMax = "", .testoMin = " ", .max = 10.0f, .min = 2.0f,
-     .rifiutati = {.Max = "10.00", .Min = "2.00"}},
-    {.nome = "ZeroScrittoPreso", .testoMax = "0", .testoMin = "0", .max = 0.0f, .min = 0.0f,
-     .rifiutati = {}},
-    {.nome = "MaxNonNumericoSottoMin", .testoMax = "xyz", .testoMin = "1", .max = 10.0f, .min = 1.0f,
-     .rifiutati = {.Max = "10.00", .Min = std::nullopt}},
+    {.nome = "Entrambi", .testoMax = "8", .testoMin = "1", .esito = EsitoScala::Presa,
+     .max = 8.0f, .min = 1.0f},
+    {.nome = "VirgolaDecimale", .testoMax = "7,25", .testoMin = "2,5",
+     .esito = EsitoScala::Presa, .max = 7.25f, .min = 2.5f},
+    {.nome = "MinZero", .testoMax = "5", .testoMin = "0", .esito = EsitoScala::Presa,
+     .max = 5.0f, .min = 0.0f},
+    // The highest the legend prints whole beside the range panel.
+    {.nome = "MaxAlLimiteDellaLegenda", .testoMax = "999.99", .testoMin = "0",
+     .esito = EsitoScala::Presa, .max = 999.99f, .min = 0.0f},
+    {.nome = "UnCentesimoDiDifferenza", .testoMax = "3.01", .testoMin = "3",
+     .esito = EsitoScala::Presa, .max = 3.01f, .min = 3.0f},
+    // Nothing typed: Enter in the map, or "Range" on a nil range, says nothing.
+    {.nome = "BoxInVigore", .testoMax = "10.00", .testoMin = "2.00",
+     .esito = EsitoScala::Invariata},
+    // The reproductions: Min 6 with Max 3 gave an upside-down range; Enter read
+    // "abc" as 0 beside -5; "inf" and "nan" as 0; 1e30 printed 31-digit labels.
+    {.nome = "Capovolto", .testoMax = "3", .testoMin = "6", .esito = EsitoScala::Rifiutata,
+     .motivo = MaxNonSopra},
+    {.nome = "MinNonNumericoMaxNegativo", .testoMax = "-5", .testoMin = "abc",
+     .esito = EsitoScala::Rifiutata, .motivo = MinNonNumero},
+    {.nome = "MaxInfinito", .testoMax = "inf", .testoMin = "0", .esito = EsitoScala::Rifiutata,
+     .motivo = MaxNonNumero},
+    {.nome = "MinNaN", .testoMax = "5", .testoMin = "nan", .esito = EsitoScala::Rifiutata,
+     .motivo = MinNonNumero},
+    {.nome = "MaxEnorme", .testoMax = "1e30", .testoMin = "0", .esito = EsitoScala::Rifiutata,
+     .motivo = MaxOltre},
+    {.nome = "MaxOltreIlFloat", .testoMax = "1e40", .testoMin = "1", .esito = EsitoScala::Rifiutata,
+     .motivo = MaxOltre},
+    {.nome = "MaxAppenaOltre", .testoMax = "1000", .testoMin = "0", .esito = EsitoScala::Rifiutata,
+     .motivo = MaxOltre},
+    {.nome = "MaxUgualeMin", .testoMax = "3", .testoMin = "3", .esito = EsitoScala::Rifiutata,
+     .motivo = MaxNonSopra},
+    // Ends the legend prints alike: ten labels of one value.
+    {.nome = "UgualiAlleDueCifre", .testoMax = "5.004", .testoMin = "5.001",
+     .esito = EsitoScala::Rifiutata, .motivo = MaxNonSopra},
+    {.nome = "ZeroEZero", .testoMax = "0", .testoMin = "0", .esito = EsitoScala::Rifiutata,
+     .motivo = MaxNonSopra},
+    {.nome = "MinNegativo", .testoMax = "9", .testoMin = "-1", .esito = EsitoScala::Rifiutata,
+     .motivo = MinNegativo},
+    {.nome = "TestiNonNumerici", .testoMax = "xyz", .testoMin = "abc",
+     .esito = EsitoScala::Rifiutata, .motivo = MinNonNumero},
+    {.nome = "TestiVuoti", .testoMax = "", .testoMin = " ", .esito = EsitoScala::Rifiutata,
+     .motivo = MinNonNumero},
+    {.nome = "MaxNonNumerico", .testoMax = "xyz", .testoMin = "1",
+     .esito = EsitoScala::Rifiutata, .motivo = MaxNonNumero},
 };
 
 }  // namespace
 
-TEST(SelezioneVista, RangeChecksTheLowerEndFirst) {
+// The two boxes are one range: taken whole or refused whole with its reason.
+TEST(SelezioneVista, RangeAndEnterCheckTheTwoBoxesAsOneRange) {
+    const Parete p = PareteStatistiche();
     for (const RigaRange& r : TabellaRange) {
         StatoInterfaccia s;
         s.ScalaMax = 10.0f;
         s.ScalaMin = 2.0f;
-        EXPECT_EQ(ApplicaScala(s, r.testoMax, r.testoMin), r.rifiutati) << r.nome;
+        FinestraRegistrata finestra;
+        EXPECT_EQ(ApplicaScala(s, p, r.testoMax, r.testoMin, finestra), r.esito) << r.nome;
         EXPECT_EQ(s.ScalaMax, r.max) << r.nome;
         EXPECT_EQ(s.ScalaMin, r.min) << r.nome;
+        EXPECT_EQ(s.ScalaImpostata, r.esito == EsitoScala::Presa) << r.nome;
+        EXPECT_EQ(ControllaScala(r.testoMax, r.testoMin).value_or(""), r.motivo ? r.motivo : "")
+            << r.nome;
+        if (r.motivo) {
+            ASSERT_EQ(finestra.Eventi.size(), 1u) << r.nome;
+            EXPECT_EQ(finestra.Eventi[0], std::string("Messaggio[Attenzione!|esclamazione] ") +
+                                              r.motivo +
+                                              "\nL'intervallo in vigore resta invariato.")
+                << r.nome;
+        } else {
+            EXPECT_TRUE(finestra.Eventi.empty()) << r.nome;
+        }
     }
+}
+
+// Whatever the check takes, the legend prints beside the range panel.
+TEST(SelezioneVista, NoRangeTakenGoesBeyondWhatTheLegendPrints) {
+    EXPECT_EQ(TestoScala(MassimoScalaLegenda), "999.99");
+    EXPECT_FALSE(ControllaScala(TestoScala(MassimoScalaLegenda), "0").has_value());
+    EXPECT_TRUE(ControllaScala("999.995", "0").has_value());
 }
 
 TEST(SelezioneVista, BoxesAreWrittenWithAPointAndTwoDecimals) {
@@ -230,7 +291,8 @@ TEST(SelezioneVista, ATypedRangeStaysThroughChangesUntilDefault) {
     StatoInterfaccia s;
     s.ModoVista = 5;
     DerivaStatoVista(s, p);
-    ASSERT_EQ(ApplicaScala(s, "6", "2"), TestiScalaRifiutati{});
+    FinestraRegistrata finestra;
+    ASSERT_EQ(ApplicaScala(s, p, "6", "2", finestra), EsitoScala::Presa);
     EXPECT_TRUE(s.ScalaImpostata);
     p.Nodi[1].Mancante[0] = -9.0f;
     SeguiDatiScala(s, p);
@@ -249,7 +311,8 @@ TEST(SelezioneVista, ARefusedRangeIsNotTheEngineers) {
     StatoInterfaccia s;
     s.ModoVista = 5;
     DerivaStatoVista(s, p);
-    (void)ApplicaScala(s, "abc", "-1");
+    FinestraRegistrata finestra;
+    EXPECT_EQ(ApplicaScala(s, p, "abc", "-1", finestra), EsitoScala::Rifiutata);
     EXPECT_FALSE(s.ScalaImpostata);
 }
 

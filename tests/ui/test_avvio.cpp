@@ -56,6 +56,39 @@ TEST(Avvio, TheCommandLineWallOpensAndFillsTheCanvas) {
     EXPECT_GT(finestra.VistaTela().Scala, 0.0f);
 }
 
+// A command line that names no file to open is told, in the words of the
+// recent-file list, and the program starts as with no wall.
+TEST(Avvio, APathThatIsNoFileIsToldAndTheWindowStartsWithoutAWall) {
+    ApplicazioneDiProva();
+    CartellaTemporanea cartella;
+    const std::string mancante = (cartella.Percorso() / "MANCANTE.SET").string();
+    const std::string pareti = (cartella.Percorso() / "Pareti").string();
+    fs::create_directories(pareti);
+    const struct {
+        const char* nome;
+        std::string riga;
+        std::string messaggio;
+    } casi[] = {
+        {.nome = "missing file", .riga = mancante, .messaggio = mancante + " non trovato!"},
+        {.nome = "folder", .riga = "\"" + pareti + "\"", .messaggio = pareti + " non è un file!"},
+    };
+    for (const auto& c : casi) {
+        Sessione sessione;
+        FinestraPrincipale finestra(sessione);
+        CopioneDialoghi copione;
+        finestra.Dialoghi().ImpostaCopione(std::ref(copione));
+
+        ASSERT_TRUE(finestra.Form_Load(c.riga).Riuscito()) << c.nome;
+        ASSERT_EQ(copione.Visti.size(), 1u) << c.nome;
+        EXPECT_EQ(copione.Visti[0].Titolo, "Errore caricamento") << c.nome;
+        EXPECT_EQ(copione.Visti[0].Testo, c.messaggio) << c.nome;
+        EXPECT_FALSE(sessione.parete.CaricataParete()) << c.nome;
+        EXPECT_EQ(sessione.parete.FileCorrente, "") << c.nome;
+        EXPECT_EQ(finestra.windowTitle().toStdString(), "KORVANE Setti C.A. -  [ Anonimo ]")
+            << c.nome;
+    }
+}
+
 TEST(Avvio, ARefusedCommandLineWallEndsTheProgramWithItsMessageAndNoSnapshot) {
     ApplicazioneDiProva();
     CartellaTemporanea cartella;
@@ -121,9 +154,9 @@ TEST_F(PosizioneMemorizzata, ABadPlacementIsIgnoredAndTheWindowStaysOnScreen) {
     EXPECT_LE(finestra.width(), schermo.width());
 }
 
-// Enter reaches the control that has it and applies the range boxes,
-// except in the missing-area maps.
-TEST(Avvio, EnterAppliesTheTypedRangeOutsideTheMissingAreaMaps) {
+// Enter reaches the control that has it and applies the range boxes in the
+// maps that show them: not in the missing-area maps, nor in a view without a map.
+TEST(Avvio, EnterAppliesTheTypedRangeInTheMapsWithARange) {
     ApplicazioneDiProva();
     Sessione sessione;
     FinestraPrincipale finestra(sessione);
@@ -131,10 +164,14 @@ TEST(Avvio, EnterAppliesTheTypedRangeOutsideTheMissingAreaMaps) {
     finestra.ScalaMassima().setText(QStringLiteral("12,5"));
     finestra.ScalaMinima().setText(QStringLiteral("2"));
 
-    sessione.stato.TipoMappa = 6;  // "Disponi armature integrative"
-    QTest::keyClick(&finestra.ScalaMassima(), Qt::Key_Return);
-    EXPECT_EQ(sessione.stato.ScalaMax, 0.0f);
+    for (const int modo : {0, 2, 3}) {  // distributed, sheet, "Disponi armature integrative"
+        sessione.stato.ModoVista = modo;
+        sessione.stato.TipoMappa = 6;
+        QTest::keyClick(&finestra.ScalaMassima(), Qt::Key_Return);
+        EXPECT_EQ(sessione.stato.ScalaMax, 0.0f) << modo;
+    }
 
+    sessione.stato.ModoVista = 4;  // "Mappa armatura da calcolo"
     sessione.stato.TipoMappa = 1;
     QTest::keyClick(&finestra.ScalaMassima(), Qt::Key_Return);
     EXPECT_EQ(sessione.stato.ScalaMax, 12.5f);

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +135,57 @@ TEST_F(FinestraViste, IlRiquadroRifiutaUnTestoNonNumerico) {
     EXPECT_EQ(Max(), max);
     EXPECT_EQ(Min(), min);
     EXPECT_EQ(sessione.stato.ScalaMax, scalaMax);
+}
+
+// The reproductions: upside down ("Min." 6, "Max." 3), "abc" beside -5,
+// "inf", "nan" and 1e30 are refused alike by "Range" and by Enter, each told
+// once; the range in force stays and the boxes show it again.
+TEST_F(FinestraViste, RangeEInvioRifiutanoUnIntervalloAssurdo) {
+    Avvia();
+    Comando(Ids().IdMappaCalcolo);
+    const std::string max = Max(), min = Min();
+    const float scalaMax = sessione.stato.ScalaMax, scalaMin = sessione.stato.ScalaMin;
+    const struct {
+        const char* nome;
+        const char* max;
+        const char* min;
+    } casi[] = {
+        {.nome = "upside down", .max = "3", .min = "6"},
+        // Above the upper end in force, which the lower end alone used to pass.
+        {.nome = "upside down past the range", .max = "3", .min = "9"},
+        {.nome = "no number beside a negative", .max = "-5", .min = "abc"},
+        {.nome = "inf", .max = "inf", .min = "0"},
+        {.nome = "nan", .max = "4", .min = "nan"},
+        {.nome = "31 digits", .max = "1e30", .min = "0"},
+    };
+    for (const bool invio : {false, true}) {
+        for (const auto& c : casi) {
+            const std::string caso = std::string(c.nome) + (invio ? " by Enter" : " by Range");
+            copione.Visti.clear();
+            finestra->ScalaMassima().setText(c.max);
+            finestra->ScalaMinima().setText(c.min);
+            if (invio)
+                QTest::keyClick(&finestra->ScalaMinima(), Qt::Key_Return);
+            else
+                finestra->RiquadroScala().Command1(1)->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(sessione.stato.ScalaMax, scalaMax) << caso;
+            EXPECT_EQ(sessione.stato.ScalaMin, scalaMin) << caso;
+            EXPECT_FALSE(sessione.stato.ScalaImpostata) << caso;
+            EXPECT_EQ(Max(), max) << caso;
+            EXPECT_EQ(Min(), min) << caso;
+            ASSERT_EQ(copione.Visti.size(), 1u) << caso;
+            EXPECT_EQ(copione.Visti[0].Titolo, "Attenzione!") << caso;
+        }
+    }
+    // A range the legend prints is taken by Enter as by "Range".
+    copione.Visti.clear();
+    finestra->ScalaMassima().setText("6");
+    finestra->ScalaMinima().setText("3");
+    QTest::keyClick(&finestra->ScalaMinima(), Qt::Key_Return);
+    EXPECT_EQ(sessione.stato.ScalaMax, 6.0f);
+    EXPECT_EQ(sessione.stato.ScalaMin, 3.0f);
+    EXPECT_TRUE(copione.Visti.empty());
 }
 
 // A wall without nodes has no range: nothing left of the previous wall's.

@@ -34,7 +34,7 @@ struct Banco {
     RiquadroRegistrato Riquadro;
     Vista V;
     int InfoArm = 0, Adattamenti = 0, Ridisegni = 0;
-    SelezioneVistaQt Selezione{S, *Selettori, *Scala,
+    SelezioneVistaQt Selezione{S, *Selettori, *Scala, Finestra,
                                {.InfoArm = [this] { ++InfoArm; },
                                 .AdattaFinestra =
                                     [this] {
@@ -101,10 +101,21 @@ TEST_F(SelezioneVistaQtTest, RangeButtonsKeepTheZoomAndAChangeOfViewLosesIt) {
     b.Scala->Text1(1)->setText("2,5");
     b.Scala->Text1(0)->setText("1");
     b.Scala->Command1(1)->click();
-    EXPECT_EQ(b.S.stato.ScalaMin, 2.5f);
+    // Upside down: refused whole, told, the range in force shown again.
+    EXPECT_EQ(b.S.stato.ScalaMin, 1.0f);
     EXPECT_EQ(b.S.stato.ScalaMax, 10.0f);
+    EXPECT_EQ(b.Scala->Text1(1)->text(), "1.00");
+    EXPECT_EQ(b.Scala->Text1(0)->text(), "10.00");
+    EXPECT_EQ(b.Finestra.Messaggi().size(), 1u);
+    EXPECT_EQ(b.V.Scala, ingrandita.Scala);
+
+    b.Scala->Text1(1)->setText("2,5");
+    b.Scala->Text1(0)->setText("12");
+    b.Scala->Command1(1)->click();
+    EXPECT_EQ(b.S.stato.ScalaMin, 2.5f);
+    EXPECT_EQ(b.S.stato.ScalaMax, 12.0f);
     EXPECT_EQ(b.Scala->Text1(1)->text(), "2,5");  // taken, as typed
-    EXPECT_EQ(b.Scala->Text1(0)->text(), "10.00");  // refused, shown again
+    EXPECT_EQ(b.Finestra.Messaggi().size(), 1u);
     EXPECT_EQ(b.V.Scala, ingrandita.Scala);
 
     b.Scala->Command1(0)->click();
