@@ -471,7 +471,7 @@ void FinestraPrincipale::MostraImpostazioni() {
 }
 
 bool FinestraPrincipale::MostraParametriProgetto() {
-    return MostraFrmProg(sessione_, dialoghi_, twipPerPixel_, this);
+    return MostraFrmProg(sessione_, *this, dialoghi_, twipPerPixel_, this);
 }
 
 void FinestraPrincipale::Esci() { close(); }

@@ -162,7 +162,7 @@ void Form2::Costruisci() {
     griglia_->setGeometry(t(4920, 2520, 4995, 4335));
     griglia_->Validazione = [this](QTreeWidgetItem& voce, QString& testo) {
         std::string digitato = testo.toStdString();
-        (void)ValidaImpostazione(sessione_, GrigliaProprieta::Id(voce), digitato,
+        (void)ValidaImpostazione(sessione_, finestra_, GrigliaProprieta::Id(voce), digitato,
                                  GrigliaProprieta::Valore(voce).toStdString());
         testo = QString::fromStdString(digitato);
     };

@@ -28,7 +28,7 @@ FormCordolo::FormCordolo(Sessione& sessione, InterfacciaFinestra& finestra, int 
     griglia_->setGeometry(t(60, 60, 3135, 1875));
     griglia_->Validazione = [this](QTreeWidgetItem& voce, QString& testo) {
         std::string digitato = testo.toStdString();
-        (void)ValidaVoceCordolo(sessione_.stato.PosCorrente, GrigliaProprieta::Id(voce), digitato,
+        (void)ValidaVoceCordolo(sessione_.stato.PosCorrente, finestra_, GrigliaProprieta::Id(voce), digitato,
                                 GrigliaProprieta::Valore(voce).toStdString());
         testo = QString::fromStdString(digitato);
         infoST();

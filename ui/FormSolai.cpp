@@ -28,7 +28,7 @@ FormSolai::FormSolai(Sessione& sessione, InterfacciaFinestra& finestra, int twip
     griglia_->Validazione = [this](QTreeWidgetItem& voce, QString& testo) {
         if (GrigliaProprieta::Tipo(voce) != TipoVoce::Testo) return;
         std::string digitato = testo.toStdString();
-        (void)ValidaVoceSolaio(sessione_, GrigliaProprieta::Id(voce), digitato);
+        (void)ValidaVoceSolaio(sessione_, finestra_, GrigliaProprieta::Id(voce), digitato);
         testo = QString::fromStdString(digitato);
     };
     griglia_->CambioValore = [this](QTreeWidgetItem& voce) {

@@ -25,7 +25,7 @@ FormZona::FormZona(Sessione& sessione, const Vista& vista, InterfacciaFinestra& 
     griglia_->setGeometry(t(60, 60, 4575, 1995));
     const auto modifica = [this](QTreeWidgetItem& voce, QString& testo) {
         std::string digitato = testo.toStdString();
-        if (ValidaVoceZona(dati_, sessione_.stato, vista_, GrigliaProprieta::Id(voce), digitato,
+        if (ValidaVoceZona(dati_, sessione_.stato, vista_, finestra_, GrigliaProprieta::Id(voce), digitato,
                            GrigliaProprieta::Valore(voce).toStdString()) == EsitoVoceZona::DiametroCambiato)
             porta_.Ridisegna();
         testo = QString::fromStdString(digitato);

@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-FrmProg::FrmProg(Sessione& sessione, int twipPerPixel, QWidget* padre)
+FrmProg::FrmProg(Sessione& sessione, InterfacciaFinestra& finestra, int twipPerPixel, QWidget* padre)
     : QDialog(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      sessione_(sessione) {
+      sessione_(sessione), finestra_(finestra) {
     const int tpp = twipPerPixel > 0 ? twipPerPixel : 15;
     const auto t = [tpp](int x, int y, int w, int h) {
         return QRect(x / tpp, y / tpp, w / tpp, h / tpp);
@@ -24,7 +24,8 @@ FrmProg::FrmProg(Sessione& sessione, int twipPerPixel, QWidget* padre)
     griglia_->setGeometry(t(60, 60, 4215, 3195));
     griglia_->Validazione = [this](QTreeWidgetItem& voce, QString& testo) {
         std::string digitato = testo.toStdString();
-        (void)ValidaParametro(sessione_.imp, GrigliaProprieta::Id(voce), digitato,
+        (void)ValidaParametro(sessione_.imp, sessione_.parete.MagliaUnica, finestra_,
+                              GrigliaProprieta::Id(voce), digitato,
                               GrigliaProprieta::Valore(voce).toStdString());
         testo = QString::fromStdString(digitato);
     };
@@ -79,7 +80,8 @@ void FrmProg::keyPressEvent(QKeyEvent* evento) {
     }
 }
 
-bool MostraFrmProg(Sessione& sessione, OspiteDialoghi& dialoghi, int twipPerPixel, QWidget* padre) {
-    FrmProg dialogo(sessione, twipPerPixel, padre);
+bool MostraFrmProg(Sessione& sessione, InterfacciaFinestra& finestra, OspiteDialoghi& dialoghi,
+                   int twipPerPixel, QWidget* padre) {
+    FrmProg dialogo(sessione, finestra, twipPerPixel, padre);
     return dialoghi.Esegui(dialogo) == QDialog::Accepted && sessione.parete.CaricataParete();
 }

@@ -103,12 +103,12 @@ void Zona(Progetto& p, Caso& c) {
     DatiFormZona dati = ApriFormZona(st, s.imp);
     const Vista& vista = p.banco->vista;
     std::string testo = c.Uno({"6", "32767", std::to_string(c.Intero(6, 30))});
-    (void)ValidaVoceZona(dati, st, vista, VoceZona::Diametro, testo, "");
+    (void)ValidaVoceZona(dati, st, vista, p.finestra, VoceZona::Diametro, testo, "");
     testo = c.Uno({"4", "200", "12.3456", c.Numero(4, 200)});
-    (void)ValidaVoceZona(dati, st, vista, VoceZona::Passo, testo, "");
+    (void)ValidaVoceZona(dati, st, vista, p.finestra, VoceZona::Passo, testo, "");
     if (DuplicaOffertaZona(s.parete, st)) {
         testo = c.Moneta() ? "1" : "0";
-        (void)ValidaVoceZona(dati, st, vista, VoceZona::DuplicaOpposto, testo, "");
+        (void)ValidaVoceZona(dati, st, vista, p.finestra, VoceZona::DuplicaOpposto, testo, "");
     }
     OkFormZona(dati, s, p.finestra);
     if (st.PosAccettata == 0 || !RitagliaZona(st, s.parete, s.imp)) return;
@@ -140,7 +140,7 @@ void CordoloDalDialogo(Progetto& p, Caso& c) {
     };
     for (const auto& [id, valore] : voci) {
         std::string testo = valore;
-        (void)ValidaVoceCordolo(pos, id, testo, "");
+        (void)ValidaVoceCordolo(pos, p.finestra, id, testo, "");
     }
     CambiaBracciCordolo(pos, c.Moneta() ? 4 : 2);
     (void)OkFormCordolo(s, p.finestra);
@@ -156,7 +156,7 @@ void SolaioOParete(Progetto& p, Caso& c) {
               std::pair{VoceSolaio::Spessore2, c.Uno({"0", "20", "7.5"})},
               std::pair{VoceSolaio::Rientro1, c.Uno({"0", "10.25"})}}) {
             std::string testo = valore;
-            (void)ValidaVoceSolaio(s, id, testo);
+            (void)ValidaVoceSolaio(s, finestra, id, testo);
         }
         (void)ConfermaFormSolai(s, finestra);
     };
@@ -303,6 +303,7 @@ TEST(AndataRitorno, LeImpostazioniSalvateSiRileggonoUguali) {
         Caso c(seme);
         CartellaTemporanea cartella;
         FinestraRegistrata finestra;
+        FinestraRegistrata rifiuti;  // the values the dialogs refuse tell it there
         Sessione s;
         s.imp.CartellaUtente = cartella.Percorso().string();
         ASSERT_TRUE(LeggiIni(s, finestra).Riuscito());
@@ -311,14 +312,14 @@ TEST(AndataRitorno, LeImpostazioniSalvateSiRileggonoUguali) {
                 if (voce.Tipo != TipoVoceImpostazione::Testo) continue;
                 std::string testo = c.Uno({"0", "-1", "0.0004", "0.00004", "12.3456", "32767", "32768",
                                            "100000", c.Numero(0, 100)});
-                (void)ValidaImpostazione(s, voce.Id, testo, voce.Valore);
+                (void)ValidaImpostazione(s, rifiuti, voce.Id, testo, voce.Valore);
             }
         }
         ValoriDialogoDxf valori = AggiornaFormDXF(s.imp, 0);
         valori.ScalaMm = c.Uno({"0.0004", "0.0005", "2.5", "1e6"});
         valori.ScalaUnita = c.Uno({"0.0004", "0.0014", "10", "4e36"});
         int r12 = 0;
-        ASSERT_FALSE(Leggi(valori, s.imp, r12).has_value());
+        ASSERT_FALSE(Leggi(valori, s.imp, r12, rifiuti).has_value());
         ASSERT_TRUE(ScriviIni(s, finestra).Riuscito());
 
         Sessione riletta;

@@ -145,8 +145,15 @@ TEST_F(FormSolaiTest, AnnullaKeepsTheEditsInTheRecordButNotInTheWall) {
     EXPECT_EQ(c.LatoMeno, 1);
     EXPECT_TRUE(s.parete == prima);
     EXPECT_EQ(PassiAnnulla(s), 0);
-    EXPECT_TRUE(finestra.Eventi.empty());
+    // Each refused value said why, once.
+    EXPECT_EQ(finestra.Messaggi(),
+              (std::vector<std::string>{
+                  "Valore non ammesso per \"dY inferiore [cm]\": deve essere compreso tra 0 e 100000.",
+                  "Valore non ammesso per \"dX lato sinistro [cm]\": deve essere compreso tra 0 e "
+                  "100000.",
+                  "Valore non ammesso per \"Quota solaio [cm]\": deve essere compreso tra 0 e 200."}));
 }
+
 
 TEST_F(FormSolaiTest, OkStoresTheBandAsOneChange) {
     copione.SuFormSolai = [&](FormSolai& f) {

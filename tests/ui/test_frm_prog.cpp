@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,7 @@ protected:
     void SetUp() override { ApplicazioneDiProva(); }
     CartellaTemporanea cartella;
     OspiteDialoghi ospite;
+    FinestraRegistrata finestra;
 };
 
 struct Strati {
@@ -90,7 +93,7 @@ TEST_F(FrmProgTest, TheGridShowsTheItemsForTwoFacesAndForASingleMesh) {
             return Premi(f, 1);
         };
         ospite.ImpostaCopione(std::ref(c));
-        EXPECT_FALSE(MostraFrmProg(s, ospite, 15, nullptr));
+        EXPECT_FALSE(MostraFrmProg(s, finestra, ospite, 15, nullptr));
     }
 }
 
@@ -106,6 +109,9 @@ TEST_F(FrmProgTest, EditsAreKeptAndTheModeRebuildsTheStepItem) {
         testo = "1,9";
         g.Validazione(*g.VoceConId(5), testo);
         EXPECT_EQ(testo, " 50");
+        EXPECT_EQ(finestra.Messaggi(),
+                  std::vector<std::string>{"Valore non ammesso per \"Passo massimo lato +\": deve "
+                                           "essere compreso tra 2 e 32767."});
         QTreeWidgetItem* modo = g.VoceConId(9);
         g.SelezionaScelta(modo, 1);
         g.CambioValore(*modo);
@@ -120,7 +126,7 @@ TEST_F(FrmProgTest, EditsAreKeptAndTheModeRebuildsTheStepItem) {
         return QDialog::Rejected;  // the close box
     };
     ospite.ImpostaCopione(std::ref(c));
-    EXPECT_FALSE(MostraFrmProg(s, ospite, 15, nullptr));
+    EXPECT_FALSE(MostraFrmProg(s, finestra, ospite, 15, nullptr));
     EXPECT_EQ(s.imp.PassoMinMeno, 14);
     EXPECT_EQ(s.imp.PassoMaxPiu, 50);
     EXPECT_EQ(s.imp.ModoProgetto, 1);
@@ -138,13 +144,12 @@ TEST_F(FrmProgTest, WithoutAWallProgettaIsDisabledAndAnnullaCloses) {
         return Premi(f, 1);
     };
     ospite.ImpostaCopione(std::ref(c));
-    EXPECT_FALSE(MostraFrmProg(s, ospite, 15, nullptr));
+    EXPECT_FALSE(MostraFrmProg(s, finestra, ospite, 15, nullptr));
 }
 
 TEST_F(FrmProgTest, TheToolbarCommandOpensItAndProgettaIsOneChange) {
     Sessione s = SessioneDialoghi(cartella.Percorso().string());
     const Strati prima = StratiDi(s.parete);
-    FinestraRegistrata finestra;
     Copione c;
     int aperture = 0;
     c.SuFrmProg = [&](FrmProg& f) {
@@ -157,7 +162,7 @@ TEST_F(FrmProgTest, TheToolbarCommandOpensItAndProgettaIsOneChange) {
         std::function<bool()> Progetto;
         bool MostraParametriProgetto() override { return Progetto(); }
     } azioni;
-    azioni.Progetto = [&] { return MostraFrmProg(s, ospite, 15, nullptr); };
+    azioni.Progetto = [&] { return MostraFrmProg(s, finestra, ospite, 15, nullptr); };
     IdComandi ids;
     InizializzaIdComandi(ids, 1);
     Vista vista;
