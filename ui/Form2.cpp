@@ -8,6 +8,7 @@
 #include "model/Sessione.h"
 #include "ui/GrigliaProprieta.h"
 #include "ui/OspiteDialoghi.h"
+#include "ui/TastiDialogo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -287,12 +288,9 @@ void Form2::Command5_Click() {
 }
 
 void Form2::keyPressEvent(QKeyEvent* evento) {
-    // No cancel button: Esc leaves the dialog open.
-    if (evento->key() == Qt::Key_Escape) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!TastoDialogo(*this, *evento, findChild<QPushButton*>(QStringLiteral("Command1")),
+                      findChild<QPushButton*>(QStringLiteral("Command2"))))
+        QDialog::keyPressEvent(evento);
 }
 
 void MostraImpostazioni(Sessione& sessione, InterfacciaFinestra& finestra, OspiteDialoghi& dialoghi,

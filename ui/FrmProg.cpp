@@ -4,6 +4,7 @@
 #include "model/Sessione.h"
 #include "ui/GrigliaProprieta.h"
 #include "ui/OspiteDialoghi.h"
+#include "ui/TastiDialogo.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -41,6 +42,7 @@ FrmProg::FrmProg(Sessione& sessione, InterfacciaFinestra& finestra, int twipPerP
     progetta->setGeometry(t(540, 3360, 1395, 375));
     progetta->setAutoDefault(false);
     progetta->setEnabled(sessione_.parete.CaricataParete());
+    progetta->setDefault(progetta->isEnabled());
     connect(progetta, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
     annulla->setObjectName(QStringLiteral("Command1_1"));
@@ -69,15 +71,9 @@ void FrmProg::Panne() {
 }
 
 void FrmProg::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            evento->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(evento);
-    }
+    if (!TastoDialogo(*this, *evento, findChild<QPushButton*>(QStringLiteral("Command1_0")),
+                      findChild<QPushButton*>(QStringLiteral("Command1_1"))))
+        QDialog::keyPressEvent(evento);
 }
 
 bool MostraFrmProg(Sessione& sessione, InterfacciaFinestra& finestra, OspiteDialoghi& dialoghi,

@@ -10,8 +10,9 @@ struct Sessione;
 
 // "Progetto amatura diffusa", the parameters of the automatic design. Every
 // accepted edit changes the settings at once. Closed with exec's code:
-// Accepted for "Progetta", Rejected for "Annulla" and the close box. No
-// default or cancel button: Enter and Esc act only inside a grid editor.
+// Accepted for "Progetta", Rejected for "Annulla" and the close box. Enter
+// presses "Progetta" (while a wall is open) and Esc "Annulla", unless a grid
+// editor is open.
 class FrmProg : public QDialog {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include "SessioneDialoghi.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST_F(FrmProgTest, TheGridShowsTheItemsForTwoFacesAndForASingleMesh) {
             EXPECT_EQ(f.windowTitle(), "Progetto amatura diffusa");
             EXPECT_EQ(Voci(f), VociParametri(s.imp, maglia));
             EXPECT_TRUE(Pulsante(f, 0).isEnabled());
-            EXPECT_FALSE(Pulsante(f, 0).isDefault());
+            EXPECT_TRUE(Pulsante(f, 0).isDefault());
             return Premi(f, 1);
         };
         ospite.ImpostaCopione(std::ref(c));
@@ -145,6 +146,40 @@ TEST_F(FrmProgTest, WithoutAWallProgettaIsDisabledAndAnnullaCloses) {
     };
     ospite.ImpostaCopione(std::ref(c));
     EXPECT_FALSE(MostraFrmProg(s, finestra, ospite, 15, nullptr));
+}
+
+// As desktop dialogs: Enter is "Progetta" while a wall is open, Esc "Annulla".
+TEST_F(FrmProgTest, EnterIsProgettaAndEscIsAnnulla) {
+    struct Caso {
+        const char* nome;
+        bool parete;
+        Qt::Key tasto;
+        bool chiuso;
+        bool progetta;
+    };
+    const Caso casi[] = {
+        {.nome = "Enter", .parete = true, .tasto = Qt::Key_Return, .chiuso = true, .progetta = true},
+        {.nome = "Esc", .parete = true, .tasto = Qt::Key_Escape, .chiuso = true, .progetta = false},
+        {.nome = "Enter without a wall", .parete = false, .tasto = Qt::Key_Return, .chiuso = false,
+         .progetta = false},
+        {.nome = "Esc without a wall", .parete = false, .tasto = Qt::Key_Escape, .chiuso = true,
+         .progetta = false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Sessione s = caso.parete ? SessioneDialoghi(cartella.Percorso().string()) : Sessione{};
+        bool chiuso = false;
+        Copione c;
+        c.SuFrmProg = [&](FrmProg& f) {
+            QObject::connect(&f, &QDialog::finished, [&](int) { chiuso = true; });
+            QKeyEvent evento(QEvent::KeyPress, caso.tasto, Qt::NoModifier);
+            QApplication::sendEvent(&f, &evento);
+            return f.result();
+        };
+        ospite.ImpostaCopione(std::ref(c));
+        EXPECT_EQ(MostraFrmProg(s, finestra, ospite, 15, nullptr), caso.progetta);
+        EXPECT_EQ(chiuso, caso.chiuso);
+    }
 }
 
 TEST_F(FrmProgTest, TheToolbarCommandOpensItAndProgettaIsOneChange) {
