@@ -76,9 +76,12 @@ Esito AperturaAnnullata(Sessione& sessione) {
 
 Esito CaricaProgetto(Sessione& sessione, const std::string& percorso, Vista& vista,
                      InterfacciaFinestra& finestra, Avvio avvio, const Ricalcolo& ricalcolo) {
-    const std::string file = percorso;  // may be FileCorrente itself
-    if (file.empty() || UgualiSenzaMaiuscole(file, "Anonimo"))
+    if (percorso.empty() || UgualiSenzaMaiuscole(percorso, "Anonimo"))
         return Esito::Errore("Nessun file della parete da aprire.", CodiceApertura::NessunFile);
+    // A copy (percorso may be FileCorrente itself), named from here on by its
+    // absolute path: the files proposed beside the wall join to its real
+    // folder whatever the current folder.
+    const std::string file = PercorsoAssoluto(percorso);
 
     finestra.CursoreAttesa(true);
     finestra.MostraCaricamento(RigheCaricamento);

@@ -25,12 +25,13 @@ enum : int {
 
 // Opens the wall file percorso as every interactive open does: the load
 // message and the hourglass, the wall read (with the reinforcement file
-// beside it); then the undo history is emptied, FileCorrente and
-// CartellaLavoro name the new wall, the title follows, the provided areas,
-// the required-area statistics, the missing areas and the recent-file list
-// (for a wall with nodes), the property grid, the extents, the view fitted
-// to the canvas size that vista holds, the bar quantities, the distributed
-// view ("lato -" for a single mesh) and the redraw.
+// beside it); then the undo history is emptied, FileCorrente (the absolute
+// path of percorso, which may be relative) and CartellaLavoro name the new
+// wall, the title follows, the provided areas, the required-area
+// statistics, the missing areas and the recent-file list (for a wall with
+// nodes), the property grid, the extents, the view fitted to the canvas size
+// that vista holds, the bar quantities, the distributed view ("lato -" for a
+// single mesh) and the redraw.
 // A refused or failed read has been told by the reader and leaves the
 // previous wall, FileCorrente, CartellaLavoro and the undo history as they
 // were; the settings are reset and read again from the settings file (the

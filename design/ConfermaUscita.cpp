@@ -8,10 +8,8 @@ namespace {
 
 Risposta Chiedi(InterfacciaFinestra& finestra, Abbandono perche) {
     if (perche == Abbandono::Uscita)
-        return finestra.Domanda("Vuoi salvare prima di uscire?", "Uscita dal programma",
-                                IconaMessaggio::Domanda)
-                   ? Risposta::Si
-                   : Risposta::No;
+        return finestra.DomandaAnnullabile("Vuoi salvare prima di uscire?", "Uscita dal programma",
+                                           IconaMessaggio::Domanda);
     return finestra.DomandaAnnullabile("Vuoi salvare le modifiche alla parete aperta?",
                                        "Apertura di una parete", IconaMessaggio::Domanda);
 }

@@ -3,11 +3,12 @@
 class InterfacciaFinestra;
 struct Sessione;
 
-// Why the open wall is about to be left.
+// Why the open wall is about to be left. Either question offers "Sì", "No"
+// and "Annulla", so that a way out taken by mistake can be taken back.
 enum class Abbandono {
-    Uscita,    // the program closes: "Vuoi salvare prima di uscire?" (Sì, No)
+    Uscita,    // the program closes: "Vuoi salvare prima di uscire?"
     Apertura,  // a wall is opened, the same one too: "Vuoi salvare le modifiche
-               // alla parete aperta?" (Sì, No, Annulla)
+               // alla parete aperta?"
 };
 
 // True when the open wall's design differs from what its files hold, as
@@ -17,9 +18,9 @@ enum class Abbandono {
 
 // Before the open wall is left with unsaved changes, asks whether to save
 // them; "Sì" saves (Save As for a wall that no file names). True when the wall
-// may be left: nothing to save, "No", or a save that succeeded. "Annulla", or
-// a failed or cancelled save, keeps the wall with its changes and its undo
-// history.
+// may be left: nothing to save, "No", or a save that succeeded. "Annulla" (the
+// question's Esc and close box too), or a failed or cancelled save, keeps the
+// wall with its changes, its undo history and its unsaved state.
 [[nodiscard]] bool ConfermaAbbandono(Sessione& sessione, InterfacciaFinestra& finestra,
                                      Abbandono perche);
 

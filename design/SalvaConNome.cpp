@@ -37,7 +37,7 @@ Esito SalvaConNome(Sessione& sessione, InterfacciaFinestra& finestra, const Rica
     const std::optional<std::string> scelto = finestra.ScegliFileDaSalvare(
         TitoloSalva, "File Dati (*.SET)", NomeProposto(parete.FileCorrente));
     if (!scelto || scelto->empty() || *scelto == "*.SET") return Rinuncia();
-    const std::string destinazione = ConEstensione(*scelto);
+    const std::string destinazione = PercorsoAssoluto(ConEstensione(*scelto));
 
     if (EsisteFile(destinazione, sessione.stato, finestra) &&
         !finestra.Domanda("File già presente, vuoi sostituirlo?", TitoloSalva,

@@ -1,7 +1,17 @@
 #include "export/ValoriDialogoDxf.h"
 
 #include "export/NomiLayerDxf.h"
+#include "model/CampoNumerico.h"
 #include "model/Numeri.h"
+
+namespace {
+
+// What the message of a refused scale box gives as its range: the smallest
+// scale the settings file keeps above 0.
+constexpr CampoNumerico CampoScala{
+    .Minimo = 0.001f, .Massimo = SenzaLimite, .Decimali = DecimaliScalaDxf};
+
+}  // namespace
 
 ValoriDialogoDxf AggiornaFormDXF(const Impostazioni& imp, int dxfR12) {
     ValoriDialogoDxf valori;
@@ -28,7 +38,8 @@ std::optional<float> ScalaDigitata(const std::string& testo) {
     return scritto;
 }
 
-std::optional<std::string> Leggi(ValoriDialogoDxf& valori, Impostazioni& imp, int& dxfR12) {
+std::optional<std::string> Leggi(ValoriDialogoDxf& valori, Impostazioni& imp, int& dxfR12,
+                                 InterfacciaFinestra& finestra) {
     Impostazioni nuove = imp;
     for (int i = 0; i < RigheLayerDxf; ++i) {
         nuove.NomiLayer[i] = NomeLayerDigitato(valori.Nomi[i]);
@@ -47,6 +58,11 @@ std::optional<std::string> Leggi(ValoriDialogoDxf& valori, Impostazioni& imp, in
         nuove.ScalaMm = imp.ScalaMm;
         nuove.ScalaUnita = imp.ScalaUnita;
     }
+    if (!mm) SegnalaRifiuto(finestra, MotivoRifiuto(CampoScala, "mm"));
+    if (!unita) SegnalaRifiuto(finestra, MotivoRifiuto(CampoScala, "unit\xC3\xA0"));
+    if (mm && unita && !rapportoValido)
+        SegnalaRifiuto(finestra, "Scala di stampa non valida: il rapporto tra \"unit\xC3\xA0\" e \"mm\" "
+                                 "non \xC3\xA8 ammesso.");
     // A refused box shows the stored value again.
     if (!mm || !rapportoValido) valori.ScalaMm = ArrotondaStr(nuove.ScalaMm, 2);
     if (!unita || !rapportoValido) valori.ScalaUnita = ArrotondaStr(nuove.ScalaUnita, 2);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class InterfacciaFinestra;
+
 // Number of layer rows the export dialog edits (entry 24 is derived).
 inline constexpr int RigheLayerDxf = 24;
 
@@ -35,10 +37,12 @@ struct ValoriDialogoDxf {
 
 // Takes the dialog's values over into the settings (Leggi): names with the
 // first blank replaced, colours, flags, the print scale (a box that holds no
-// number above 0 keeps the stored value and is written back from it) and
-// the dialect. A name that a DXF file of the chosen dialect cannot hold (too
-// long for it included), or that repeats another
-// (derived entry 24, "0" and "Defpoints" included, ignoring case), refuses
-// the whole: nothing is taken over and the refused name is returned.
+// number above 0, or a ratio of the two that no file keeps, is told to
+// finestra with its reason and keeps the stored value, written back into
+// the box) and the dialect. A name that a DXF file of the chosen dialect
+// cannot hold (too long for it included), or that repeats another (derived
+// entry 24, "0" and "Defpoints" included, ignoring case), refuses the whole:
+// nothing is taken over and the refused name is returned, for the caller to
+// tell.
 [[nodiscard]] std::optional<std::string> Leggi(ValoriDialogoDxf& valori, Impostazioni& imp,
-                                               int& dxfR12);
+                                               int& dxfR12, InterfacciaFinestra& finestra);

@@ -75,6 +75,18 @@ std::optional<CampoNumerico> CampoVoceCordolo(int id) {
     }
 }
 
+const char* DidascaliaVoceCordolo(int id) {
+    switch (id) {
+        case VoceCordolo::Diametro: return "Diametro staffe [mm]";
+        case VoceCordolo::Passo: return "Passo staffe [cm]";
+        case VoceCordolo::NumBracci: return "Numero di bracci";
+        case VoceCordolo::Copriferro: return "Copriferro [cm]";
+        case VoceCordolo::DiamCorrenti: return "Diametro correnti [mm]";
+        case VoceCordolo::Larghezza: return "Larghezza cordolo [cm]";
+        default: return "";
+    }
+}
+
 void ImpostaVoceCordolo(PosizioneArm& pos, int id, float valore) {
     switch (id) {
         case VoceCordolo::Diametro: pos.Diametro = static_cast<int>(valore); break;
@@ -115,19 +127,25 @@ bool CalcParalle(StatoInterfaccia& stato, const Parete& parete) {
 }
 
 std::vector<VoceForm> VociFormCordolo(const PosizioneArm& pos) {
+    const auto voce = [](int id, std::string valore) {
+        return VoceForm{id, DidascaliaVoceCordolo(id), false, std::move(valore)};
+    };
     return {
-        {VoceCordolo::Diametro, "Diametro staffe [mm]", false, NumeroSemplice(pos.Diametro)},
-        {VoceCordolo::Passo, "Passo staffe [cm]", false, FormatoDec(pos.Passo, 1)},
-        {VoceCordolo::NumBracci, "Numero di bracci", false, std::to_string(pos.NumBracci)},
-        {VoceCordolo::Copriferro, "Copriferro [cm]", false, FormatoDec(pos.CopriferroCordolo, 1)},
-        {VoceCordolo::DiamCorrenti, "Diametro correnti [mm]", false, NumeroSemplice(pos.DiamCorrenti)},
-        {VoceCordolo::Larghezza, "Larghezza cordolo [cm]", false, NumeroSemplice(pos.Larghezza)},
+        voce(VoceCordolo::Diametro, NumeroSemplice(pos.Diametro)),
+        voce(VoceCordolo::Passo, FormatoDec(pos.Passo, 1)),
+        voce(VoceCordolo::NumBracci, std::to_string(pos.NumBracci)),
+        voce(VoceCordolo::Copriferro, FormatoDec(pos.CopriferroCordolo, 1)),
+        voce(VoceCordolo::DiamCorrenti, NumeroSemplice(pos.DiamCorrenti)),
+        voce(VoceCordolo::Larghezza, NumeroSemplice(pos.Larghezza)),
     };
 }
 
-bool ValidaVoceCordolo(PosizioneArm& pos, int id, std::string& testo, const std::string& attuale) {
+bool ValidaVoceCordolo(PosizioneArm& pos, InterfacciaFinestra& finestra, int id, std::string& testo,
+                       const std::string& attuale) {
     const std::optional<CampoNumerico> campo = CampoVoceCordolo(id);
-    const std::optional<float> valore = campo ? ValoreCampo(*campo, ValoreTesto(testo)) : std::nullopt;
+    const std::optional<float> valore =
+        campo ? AccettaCampo(*campo, ValoreTesto(testo), DidascaliaVoceCordolo(id), finestra)
+              : std::nullopt;
     if (!valore) {
         testo = attuale;
         return false;
@@ -155,7 +173,7 @@ bool OkFormCordolo(Sessione& sessione, InterfacciaFinestra& finestra) {
     // The band reaches past the side by the width, the cover and, at an
     // acute corner, forty bar diameters: the file must keep it in range.
     if (!PuntiAmmessi(st.PosCorrente.Vertici) || !PuntiAmmessi(st.PoligonoCorrente)) {
-        finestra.Messaggio(MessaggioFuoriCampo(), "Attenzione!", IconaMessaggio::Esclamazione);
+        SegnalaRifiuto(finestra, MessaggioFuoriCampo());
         return false;
     }
     return ConfermaPosizione(sessione, finestra);

@@ -34,9 +34,10 @@ bool CalcParalle(StatoInterfaccia& stato, const Parete& parete);
 
 // A typed value of item id (not the leg list), stored as the reinforcement
 // file keeps it. One outside the item's limits (the width 10 to 1000 cm, the
-// cover 2 to 100 cm) is refused: testo becomes the item's current text. True
-// when accepted.
-bool ValidaVoceCordolo(PosizioneArm& pos, int id, std::string& testo, const std::string& attuale);
+// cover 2 to 100 cm) is refused, told with its reason: testo becomes the
+// item's current text. True when accepted.
+bool ValidaVoceCordolo(PosizioneArm& pos, InterfacciaFinestra& finestra, int id, std::string& testo,
+                       const std::string& attuale);
 
 // The leg list's choice.
 void CambiaBracciCordolo(PosizioneArm& pos, int bracci);

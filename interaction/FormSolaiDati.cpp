@@ -86,17 +86,27 @@ std::vector<VoceGrigliaSolaio> VociFormSolai(const SolaioParete& s, int modo) {
     };
 }
 
-bool ValidaVoceSolaio(Sessione& sessione, int id, std::string& testo) {
+bool ValidaVoceSolaio(Sessione& sessione, InterfacciaFinestra& finestra, int id, std::string& testo) {
     SolaioParete& s = sessione.stato.SolaioCorrente;
     if (Campo(s, id) == nullptr) return false;
-    const bool parete = DialogoParete(sessione.stato.Modo);
-    const std::optional<float> valore =
-        IniziaConNumero(testo)
-            ? ValoreCampo(CampoVoceSolaio(id, sessione.parete, parete), ValoreTesto(testo))
-            : std::nullopt;
+    const int modo = sessione.stato.Modo;
+    const bool parete = DialogoParete(modo);
+    const CampoNumerico campo = CampoVoceSolaio(id, sessione.parete, parete);
+    std::string didascalia;
+    for (const VoceGrigliaSolaio& v : VociFormSolai(s, modo))
+        if (v.Id == id) didascalia = v.Didascalia;
+    std::optional<float> valore;
+    if (IniziaConNumero(testo))
+        valore = AccettaCampo(campo, ValoreTesto(testo), didascalia, finestra);
+    else
+        SegnalaRifiuto(finestra, MotivoRifiuto(campo, didascalia));
     SolaioParete prova = s;
     if (valore) *Campo(prova, id) = *valore;
-    if (!valore || !BandaNelCampo(prova, parete)) {
+    if (valore && !BandaNelCampo(prova, parete)) {
+        SegnalaRifiuto(finestra, MessaggioFuoriCampo());
+        valore.reset();
+    }
+    if (!valore) {
         testo = NumeroSemplice(*Campo(s, id));
         return false;
     }

@@ -37,9 +37,9 @@ struct VoceGrigliaSolaio {
 // Validates the typed text of a number item: an accepted value is stored in
 // SolaioCorrente as the reinforcement file keeps it; a refused one (out of
 // range, negative, no number at all, or a band whose faces would leave the
-// coordinate range) puts the item's current value back into testo. True
-// when accepted.
-bool ValidaVoceSolaio(Sessione& sessione, int id, std::string& testo);
+// coordinate range) is told with its reason and puts the item's current
+// value back into testo. True when accepted.
+bool ValidaVoceSolaio(Sessione& sessione, InterfacciaFinestra& finestra, int id, std::string& testo);
 // A check box changed.
 void CambioVoceSolaio(Sessione& sessione, int id, bool spuntata);
 

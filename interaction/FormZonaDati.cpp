@@ -31,12 +31,29 @@ std::optional<CampoNumerico> CampoVoceZona(int id, const DatiFormZona& dati, con
         case VoceZona::XCentro:
         case VoceZona::YCentro: return CampoCoordinata(SenzaFile);
         case VoceZona::LungFerri: {
+            CampoNumerico campo = CampoLunghezza(SenzaFile, p.Passo);
             // Two anchorages or less would leave the zone no length (inverted).
-            const float oltreAncoraggi = std::nextafter(2.0f * dati.Ancoraggio, SenzaLimite);
-            return CampoLunghezza(SenzaFile, std::max(p.Passo, oltreAncoraggi));
+            if (2.0f * dati.Ancoraggio >= p.Passo) {
+                campo.Minimo = 2.0f * dati.Ancoraggio;
+                campo.MinimoEscluso = true;
+            }
+            return campo;
         }
         case VoceZona::LarghezzaTratto: return CampoLunghezza(SenzaFile, p.Passo);
         default: return std::nullopt;
+    }
+}
+
+const char* DidascaliaVoceZona(int id) {
+    switch (id) {
+        case VoceZona::Diametro: return "Diametro [mm]";
+        case VoceZona::Passo: return "Passo [cm]";
+        case VoceZona::XCentro: return "Coordinata X centro [cm]";
+        case VoceZona::YCentro: return "Coordinata Y centro [cm]";
+        case VoceZona::LungFerri: return "Lunghezza ferri [cm]";
+        case VoceZona::LarghezzaTratto: return "Larghezza tratto [cm]";
+        case VoceZona::DuplicaOpposto: return "Armatura uguale sull'altro opposto";
+        default: return "";
     }
 }
 
@@ -79,16 +96,19 @@ bool DuplicaOffertaZona(const Parete& parete, const StatoInterfaccia& stato) {
 std::vector<VoceForm> VociFormZona(const DatiFormZona& dati, const Parete& parete,
                                    const StatoInterfaccia& stato) {
     const PosizioneArm& p = stato.PosCorrente;
+    const auto voce = [](int id, std::string valore) {
+        return VoceForm{id, DidascaliaVoceZona(id), false, std::move(valore)};
+    };
     std::vector<VoceForm> voci{
-        {VoceZona::Diametro, "Diametro [mm]", false, NumeroSemplice(p.Diametro)},
-        {VoceZona::Passo, "Passo [cm]", false, FormatoDec(p.Passo, 1)},
-        {VoceZona::XCentro, "Coordinata X centro [cm]", false, FormatoDec(dati.XCentro, 1)},
-        {VoceZona::YCentro, "Coordinata Y centro [cm]", false, FormatoDec(dati.YCentro, 1)},
-        {VoceZona::LungFerri, "Lunghezza ferri [cm]", false, FormatoDec(dati.LungFerri, 1)},
-        {VoceZona::LarghezzaTratto, "Larghezza tratto [cm]", false, FormatoDec(dati.LarghezzaTratto, 1)},
+        voce(VoceZona::Diametro, NumeroSemplice(p.Diametro)),
+        voce(VoceZona::Passo, FormatoDec(p.Passo, 1)),
+        voce(VoceZona::XCentro, FormatoDec(dati.XCentro, 1)),
+        voce(VoceZona::YCentro, FormatoDec(dati.YCentro, 1)),
+        voce(VoceZona::LungFerri, FormatoDec(dati.LungFerri, 1)),
+        voce(VoceZona::LarghezzaTratto, FormatoDec(dati.LarghezzaTratto, 1)),
     };
     if (DuplicaOffertaZona(parete, stato))
-        voci.push_back({VoceZona::DuplicaOpposto, "Armatura uguale sull'altro opposto", true,
+        voci.push_back({VoceZona::DuplicaOpposto, DidascaliaVoceZona(VoceZona::DuplicaOpposto), true,
                         stato.DuplicaOpposto != 0 ? "1" : "0"});
     return voci;
 }
@@ -103,15 +123,17 @@ void ManiglieDaZona(StatoInterfaccia& stato, const Vista& vista) {
     stato.YMedio = (stato.YA + stato.YB) / 2.0f;
 }
 
-EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const Vista& vista, int id,
-                             std::string& testo, const std::string& attuale) {
+EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const Vista& vista,
+                             InterfacciaFinestra& finestra, int id, std::string& testo,
+                             const std::string& attuale) {
     PosizioneArm& p = stato.PosCorrente;
     if (id == VoceZona::DuplicaOpposto) {
         stato.DuplicaOpposto = (testo == "1" || testo == "true" || testo == "True") ? 1 : 0;
         return EsitoVoceZona::Accettata;
     }
     const std::optional<CampoNumerico> campo = CampoVoceZona(id, dati, p);
-    const std::optional<float> valore = campo ? ValoreCampo(*campo, ValoreTesto(testo)) : std::nullopt;
+    const std::optional<float> valore =
+        campo ? AccettaCampo(*campo, ValoreTesto(testo), DidascaliaVoceZona(id), finestra) : std::nullopt;
     if (!valore) {
         testo = attuale;
         return EsitoVoceZona::Rifiutata;
@@ -198,7 +220,7 @@ void OkFormZona(DatiFormZona& dati, Sessione& sessione, InterfacciaFinestra& fin
     st.ErroreOperazione = 0;
     if (p.Tipo >= Cordolo) return;
     if (!ZonaNelCampo(dati, sessione)) {
-        finestra.Messaggio(MessaggioFuoriCampo(), "Attenzione!", IconaMessaggio::Esclamazione);
+        SegnalaRifiuto(finestra, MessaggioFuoriCampo());
         st.PosAccettata = 0;
         return;
     }

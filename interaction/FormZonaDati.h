@@ -70,14 +70,17 @@ struct VoceForm {
 
 enum class EsitoVoceZona { Rifiutata, Accettata, DiametroCambiato };
 
-// A typed value of item id: accepted, it changes the values; refused, testo
-// becomes the item's current text. Besides the Part's limits, the centre lies
-// within the coordinate range, the bar length and the strip width within the
-// length range, and a diameter within the file's 16-bit field. A changed
-// diameter also sets the grips (the caller redraws); the anchorage stays the
-// one taken at opening.
-EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const Vista& vista, int id,
-                             std::string& testo, const std::string& attuale);
+// A typed value of item id: accepted, it changes the values; refused, it is
+// told with its reason and testo becomes the item's current text. Besides
+// the dialog's own limits (a diameter from 6, a spacing 4 to 200, a bar
+// length and a strip width from the spacing, a bar length beyond its two
+// anchorages), the centre lies within the coordinate range, the bar length
+// and the strip width within the length range, and a diameter within the
+// file's 16-bit field. A changed diameter also sets the grips (the caller
+// redraws); the anchorage stays the one taken at opening.
+EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const Vista& vista,
+                             InterfacciaFinestra& finestra, int id, std::string& testo,
+                             const std::string& attuale);
 
 // The grips of the zone in the buffer: screen corners 0 and 2 and their midpoint.
 void ManiglieDaZona(StatoInterfaccia& stato, const Vista& vista);

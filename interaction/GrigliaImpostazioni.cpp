@@ -79,14 +79,19 @@ std::vector<CategoriaImpostazioni> CategorieImpostazioni(const Sessione& session
     return categorie;
 }
 
-EsitoVoceImpostazione ValidaImpostazione(Sessione& sessione, int id, std::string& testo,
-                                         std::string_view testoCorrente) {
+EsitoVoceImpostazione ValidaImpostazione(Sessione& sessione, InterfacciaFinestra& finestra, int id,
+                                         std::string& testo, std::string_view testoCorrente) {
     const RegolaTesto* regola = nullptr;
     for (const RegolaTesto& r : Regole)
         if (r.Id == id) regola = &r;
     if (regola == nullptr) return EsitoVoceImpostazione::Rifiutata;
 
-    const std::optional<float> valore = ValoreCampo(regola->Campo, ValoreTesto(testo));
+    std::string didascalia;
+    for (const CategoriaImpostazioni& categoria : CategorieImpostazioni(sessione))
+        for (const VoceImpostazione& voce : categoria.Voci)
+            if (voce.Id == id) didascalia = voce.Didascalia;
+    const std::optional<float> valore =
+        AccettaCampo(regola->Campo, ValoreTesto(testo), didascalia, finestra);
     if (!valore) {
         testo = testoCorrente;
         return EsitoVoceImpostazione::Rifiutata;

@@ -38,11 +38,11 @@ enum class EsitoVoceImpostazione { Rifiutata, Accettata };
 
 // An edit of text item id typed as testo. A value outside the item's limits
 // (a length within the length range), or a whole number beyond its 16-bit
-// field, is refused silently: testo becomes testoCorrente. An accepted value
-// is stored at once as the settings file keeps it (whole numbers halves to
-// even). Ids that are not text items change nothing.
-EsitoVoceImpostazione ValidaImpostazione(Sessione& sessione, int id, std::string& testo,
-                                         std::string_view testoCorrente);
+// field, is refused and told with its reason: testo becomes testoCorrente.
+// An accepted value is stored at once as the settings file keeps it (whole
+// numbers halves to even). Ids that are not text items change nothing.
+EsitoVoceImpostazione ValidaImpostazione(Sessione& sessione, InterfacciaFinestra& finestra, int id,
+                                         std::string& testo, std::string_view testoCorrente);
 
 // A boolean item changed. Items 35 and 36 are settings; item 95, the end
 // bends, is the open wall's design and changes through one change with its

@@ -34,7 +34,8 @@ DopoEvento Cancella(ContestoModi& c, float x, float y) {
     const std::string domanda = "Vuoi cancellare la sez. n." + NumeroSemplice(k + 1) + " ?";
     if (!c.finestra.Domanda(domanda, "Attenzione!", IconaMessaggio::Domanda))
         return DopoEvento::Ridisegna;
-    Modifica modifica(c.sessione, c.finestra, CodaRicalcolo::Geometria, PuntoAnnullamento::No);
+    // A section deleted by mistake takes its place on the sheet with it: undo brings both back.
+    Modifica modifica(c.sessione, c.finestra, CodaRicalcolo::Geometria, PuntoAnnullamento::Si);
     EliminaSezione(c.sessione.parete, k);
     modifica.Conferma();
     return DopoEvento::Nulla;
@@ -84,6 +85,8 @@ DopoEvento RilasciaSezione(ContestoModi& c, int /*pulsante*/, float x, float y) 
     else if (stato.IndiceSezione < 0 || stato.IndiceSezione > parete.UltSezione)
         return DopoEvento::Ridisegna;
     const int indice = stato.IndiceSezione;
+    // The press stored the undo step, before the guide line was drawn: one
+    // step for the whole placing, kept even when the placing fails.
     Modifica modifica(c.sessione, c.finestra, CodaRicalcolo::Geometria, PuntoAnnullamento::No);
     AssegnaSez(c.sessione, c.vista, c.finestra, x, y);
     if (stato.ErroreOperazione != 0) return DopoEvento::Ridisegna;

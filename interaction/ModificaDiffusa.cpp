@@ -63,7 +63,10 @@ EsitoModificaDiffusa ValidaModificaDiffusa(Sessione& sessione, InterfacciaFinest
     const ItemDiffusa& item = Items[id - 1];
     Parete& parete = sessione.parete;
     const float v = ValoreTesto(testo);
-    const std::optional<float> valore = ValoreCampo(item.Diametro ? CampoDiametro : CampoPasso, v);
+    const char* didascalia =
+        parete.MagliaUnica != 0 ? item.DidascaliaMagliaUnica : item.DidascaliaDueLati;
+    const std::optional<float> valore = AccettaCampo(item.Diametro ? CampoDiametro : CampoPasso, v,
+                                                     didascalia ? didascalia : "", finestra);
     if (!valore) {
         testo = testoCorrente;
         return EsitoModificaDiffusa::Rifiutata;

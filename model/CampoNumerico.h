@@ -5,15 +5,19 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+
+class InterfacciaFinestra;
 
 // One numeric field of a dialog, a grid or the perimeter editor: the range it
 // accepts and how its file keeps it. A field stores what its file will write,
 // so that the wall saved and reopened is the wall the engineer saw checked.
 struct CampoNumerico {
-    float Minimo = 0.0f;  // both limits included
+    float Minimo = 0.0f;         // both limits included, unless MinimoEscluso
     float Massimo = LunghezzaMassima;
-    int Decimali = 0;     // the decimals its file keeps, or SenzaFile
-    bool Intero = false;  // a whole number of a 16-bit field, halves to even
+    int Decimali = 0;            // the decimals its file keeps, or SenzaFile
+    bool Intero = false;         // a whole number of a 16-bit field, halves to even
+    bool MinimoEscluso = false;  // the lower limit itself is refused
 
     bool operator==(const CampoNumerico&) const = default;
 };
@@ -50,3 +54,18 @@ inline constexpr float SenzaLimite = std::numeric_limits<float>::infinity();
 
 // The refusal of a coordinate beyond the range, for the windows that say why.
 [[nodiscard]] std::string MessaggioFuoriCampo();
+
+// Why campo refuses a value, in the words the windows show: the range of the
+// field captioned didascalia ("Passo [cm]"), a whole number's within its
+// 16-bit field; for a plain coordinate, the range about the wall's origin.
+[[nodiscard]] std::string MotivoRifiuto(const CampoNumerico& campo, std::string_view didascalia);
+
+// Tells a refused value with its reason, as every dialog, grid and box does.
+void SegnalaRifiuto(InterfacciaFinestra& finestra, const std::string& motivo);
+
+// ValoreCampo of a value typed into the field captioned didascalia; a
+// refusal is told once (MotivoRifiuto) before nothing is given back. The one
+// check of a typed number for every dialog, grid and box.
+[[nodiscard]] std::optional<float> AccettaCampo(const CampoNumerico& campo, float digitato,
+                                                std::string_view didascalia,
+                                                InterfacciaFinestra& finestra);

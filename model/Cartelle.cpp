@@ -181,6 +181,14 @@ bool EsisteFile(const std::string& percorso, StatoInterfaccia& stato,
     return false;
 }
 
+std::string PercorsoAssoluto(const std::string& percorso) {
+    if (percorso.empty()) return percorso;
+    std::error_code errore;
+    const fs::path assoluto = fs::absolute(percorso, errore);
+    if (errore) return percorso;
+    return assoluto.lexically_normal().string();
+}
+
 std::string CartellaDelFile(const std::string& percorso) {
     const auto separatore = percorso.rfind('/');
     if (separatore != std::string::npos) {

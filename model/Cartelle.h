@@ -30,6 +30,13 @@ void SegnalaErroreFile(const std::error_code& errore, const std::string& percors
 // The permission message, naming the path.
 std::string TestoAccessoNegato(const std::string& percorso);
 
+// The path of a file as the program names it once chosen: joined to the
+// current folder when relative, without "." and ".." steps, in the letter
+// case given. A wall named so keeps its folder whatever the current folder,
+// so the files proposed beside it join to the real one. Empty stays empty;
+// as given when the current folder cannot be had.
+[[nodiscard]] std::string PercorsoAssoluto(const std::string& percorso);
+
 // The folder part of percorso. A bare file name has none: then the drawings
 // folder of the analysis program's last project, else the current folder.
 std::string CartellaDelFile(const std::string& percorso);

@@ -77,7 +77,8 @@ std::vector<VoceParametro> VociParametri(const Impostazioni& imp, int magliaUnic
     return voci;
 }
 
-bool ValidaParametro(Impostazioni& imp, int id, std::string& testo, std::string_view testoCorrente) {
+bool ValidaParametro(Impostazioni& imp, int magliaUnica, InterfacciaFinestra& finestra, int id,
+                     std::string& testo, std::string_view testoCorrente) {
     int Impostazioni::*destinazione = nullptr;
     CampoNumerico campo = CampoCopertura;
     if (id == IdCopertura) {
@@ -90,7 +91,10 @@ bool ValidaParametro(Impostazioni& imp, int id, std::string& testo, std::string_
         }
     }
     if (destinazione == nullptr) return false;
-    const std::optional<float> valore = ValoreCampo(campo, ValoreTesto(testo));
+    std::string didascalia;
+    for (const VoceParametro& voce : VociParametri(imp, magliaUnica))
+        if (voce.Id == id) didascalia = voce.Didascalia;
+    const std::optional<float> valore = AccettaCampo(campo, ValoreTesto(testo), didascalia, finestra);
     if (!valore) {
         testo = testoCorrente;
         return false;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+class InterfacciaFinestra;
 struct Impostazioni;
 
 // The property grid of the automatic design's parameters: one category of
@@ -38,9 +39,11 @@ struct VoceParametro {
 // An edit of text item id typed as testo: diameters from 4, spacings from 2,
 // coverage 1 to 100, each stored as a whole number (halves to even), as the
 // settings file keeps it. Anything else, or a number beyond the 16-bit field,
-// is refused silently (testo becomes testoCorrente). No cross-check between a minimum and its maximum.
-// True when accepted.
-bool ValidaParametro(Impostazioni& imp, int id, std::string& testo, std::string_view testoCorrente);
+// is refused and told with its reason, with the caption the grid shows for
+// the wall (magliaUnica); testo becomes testoCorrente. No cross-check
+// between a minimum and its maximum. True when accepted.
+bool ValidaParametro(Impostazioni& imp, int magliaUnica, InterfacciaFinestra& finestra, int id,
+                     std::string& testo, std::string_view testoCorrente);
 
 // A list item's selected entry changed: the design mode, or a step with the
 // value the design uses. True when the grid must be rebuilt (the mode

@@ -9,7 +9,12 @@ std::optional<std::string> ApriRecente(Sessione& sessione, int k, InterfacciaFin
     ElencoRecenti& elenco = sessione.recenti;
     if (k < 0 || k >= elenco.NumFileRecenti) return std::nullopt;
     const std::string percorso = elenco.FileRecenti[k];
-    if (EsisteFile(percorso, sessione.stato, finestra)) return percorso;
+    if (EsisteFile(percorso, sessione.stato, finestra)) {
+        // An entry kept relative by an older memory file is the same wall
+        // once opened, not a second one.
+        elenco.FileRecenti[k] = PercorsoAssoluto(percorso);
+        return elenco.FileRecenti[k];
+    }
     finestra.Messaggio(percorso + " non trovato!", "Errore caricamento",
                        IconaMessaggio::Esclamazione);
     RimuoviRecente(elenco, k);

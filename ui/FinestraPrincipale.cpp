@@ -438,7 +438,8 @@ void FinestraPrincipale::MostraPannelloIntervallo() { scala_->show(); }
 // Choosing the perimeter the editor holds shows it as it is; the other one
 // reloads it, so a list is only ever written back where it came from.
 void FinestraPrincipale::MostraEditorPerimetro(int perimetro) {
-    if (!editor_) editor_ = new FrmPolig(sessione_, *this, twipPerPixel_, [this] { Ridisegna(); }, this);
+    if (!editor_)
+        editor_ = new FrmPolig(sessione_, *this, dialoghi_, twipPerPixel_, [this] { Ridisegna(); }, this);
     const StatoInterfaccia& stato = sessione_.stato;
     if (!editor_->isVisible() || stato.ModificaPoligono == 0 || stato.PerimetroInModifica != perimetro)
         editor_->Carica(perimetro);
@@ -467,7 +468,7 @@ void FinestraPrincipale::MostraImpostazioni() {
 }
 
 bool FinestraPrincipale::MostraParametriProgetto() {
-    return MostraFrmProg(sessione_, dialoghi_, twipPerPixel_, this);
+    return MostraFrmProg(sessione_, *this, dialoghi_, twipPerPixel_, this);
 }
 
 void FinestraPrincipale::Esci() { close(); }

@@ -8,6 +8,7 @@
 #include "model/Sessione.h"
 #include "ui/GrigliaProprieta.h"
 #include "ui/OspiteDialoghi.h"
+#include "ui/TastiDialogo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -162,7 +163,7 @@ void Form2::Costruisci() {
     griglia_->setGeometry(t(4920, 2520, 4995, 4335));
     griglia_->Validazione = [this](QTreeWidgetItem& voce, QString& testo) {
         std::string digitato = testo.toStdString();
-        (void)ValidaImpostazione(sessione_, GrigliaProprieta::Id(voce), digitato,
+        (void)ValidaImpostazione(sessione_, finestra_, GrigliaProprieta::Id(voce), digitato,
                                  GrigliaProprieta::Valore(voce).toStdString());
         testo = QString::fromStdString(digitato);
     };
@@ -293,12 +294,9 @@ void Form2::Command5_Click() {
 }
 
 void Form2::keyPressEvent(QKeyEvent* evento) {
-    // No cancel button: Esc leaves the dialog open.
-    if (evento->key() == Qt::Key_Escape) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!TastoDialogo(*this, *evento, findChild<QPushButton*>(QStringLiteral("Command1")),
+                      findChild<QPushButton*>(QStringLiteral("Command2"))))
+        QDialog::keyPressEvent(evento);
 }
 
 void MostraImpostazioni(Sessione& sessione, InterfacciaFinestra& finestra, OspiteDialoghi& dialoghi,

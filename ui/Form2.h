@@ -27,7 +27,8 @@ struct AzioniForm2 {
 // "Reset impostazioni" and "Colori default" act while it is open; the left
 // column and the three frames reach the settings through "&Ok" or "Salva
 // impostazioni" only. Closed with exec's code: Accepted for "&Ok",
-// CodiceAnnulla for "&Annulla", Rejected for the close box (Esc does nothing).
+// CodiceAnnulla for "&Annulla" and Esc, Rejected for the close box; Enter
+// presses "&Ok" unless a grid editor is open.
 class Form2 : public QDialog {
     Q_OBJECT
 public:

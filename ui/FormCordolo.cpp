@@ -6,6 +6,7 @@
 #include "ui/GrigliaProprieta.h"
 #include "ui/LettoreRtf.h"
 #include "ui/OspiteDialoghi.h"
+#include "ui/TastiDialogo.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,7 +29,7 @@ FormCordolo::FormCordolo(Sessione& sessione, InterfacciaFinestra& finestra, int 
     griglia_->setGeometry(t(60, 60, 3135, 1875));
     griglia_->Validazione = [this](QTreeWidgetItem& voce, QString& testo) {
         std::string digitato = testo.toStdString();
-        (void)ValidaVoceCordolo(sessione_.stato.PosCorrente, GrigliaProprieta::Id(voce), digitato,
+        (void)ValidaVoceCordolo(sessione_.stato.PosCorrente, finestra_, GrigliaProprieta::Id(voce), digitato,
                                 GrigliaProprieta::Valore(voce).toStdString());
         testo = QString::fromStdString(digitato);
         infoST();
@@ -87,17 +88,9 @@ void FormCordolo::PanelCord() {
 void FormCordolo::infoST() { MostraRtf(*testo_, TestoFormCordolo(sessione_.parete, sessione_.stato)); }
 
 void FormCordolo::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
-        case Qt::Key_Escape: evento->accept(); return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            evento->accept();
-            // An open grid editor (a child of the grid holding the focus) keeps its Enter.
-            if (QWidget* f = focusWidget(); !(f && f != griglia_ && griglia_->isAncestorOf(f)))
-                findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-            return;
-        default: QDialog::keyPressEvent(evento);
-    }
+    if (!TastoDialogo(*this, *evento, findChild<QPushButton*>(QStringLiteral("Command2")),
+                      findChild<QPushButton*>(QStringLiteral("Command3"))))
+        QDialog::keyPressEvent(evento);
 }
 
 void MostraFormCordolo(Sessione& sessione, InterfacciaFinestra& finestra, OspiteDialoghi& dialoghi,

@@ -290,7 +290,7 @@ void FormDxf::MostraColore(int riga) {
 bool FormDxf::Leggi() {
     barra_->setValue(0);
     ValoriDialogoDxf v = Valori();
-    if (const auto rifiutato = ::Leggi(v, sessione_.imp, sessione_.stato.DxfR12)) {
+    if (const auto rifiutato = ::Leggi(v, sessione_.imp, sessione_.stato.DxfR12, finestra_)) {
         dialoghi_.Messaggio(this, Qs(MessaggioLayerNonValido(*rifiutato, v.R12)) + "\n" + Qs(std::string(OperazioneAnnullata)),
                             Attenzione, IconaMessaggio::Esclamazione);
         return false;

@@ -4,6 +4,7 @@
 #include "model/Sessione.h"
 #include "ui/GrigliaProprieta.h"
 #include "ui/OspiteDialoghi.h"
+#include "ui/TastiDialogo.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -28,7 +29,7 @@ FormSolai::FormSolai(Sessione& sessione, InterfacciaFinestra& finestra, int twip
     griglia_->Validazione = [this](QTreeWidgetItem& voce, QString& testo) {
         if (GrigliaProprieta::Tipo(voce) != TipoVoce::Testo) return;
         std::string digitato = testo.toStdString();
-        (void)ValidaVoceSolaio(sessione_, GrigliaProprieta::Id(voce), digitato);
+        (void)ValidaVoceSolaio(sessione_, finestra_, GrigliaProprieta::Id(voce), digitato);
         testo = QString::fromStdString(digitato);
     };
     griglia_->CambioValore = [this](QTreeWidgetItem& voce) {
@@ -41,6 +42,7 @@ FormSolai::FormSolai(Sessione& sessione, InterfacciaFinestra& finestra, int twip
     ok->setObjectName(QStringLiteral("Command1_0"));
     ok->setGeometry(t(180, 2340, 1395, 315));
     ok->setAutoDefault(false);
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         (void)ConfermaFormSolai(sessione_, finestra_);
         done(QDialog::Accepted);
@@ -72,15 +74,9 @@ void FormSolai::PanelSol() {
 }
 
 void FormSolai::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            evento->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(evento);
-    }
+    if (!TastoDialogo(*this, *evento, findChild<QPushButton*>(QStringLiteral("Command1_0")),
+                      findChild<QPushButton*>(QStringLiteral("Command1_1"))))
+        QDialog::keyPressEvent(evento);
 }
 
 void MostraFormSolai(Sessione& sessione, InterfacciaFinestra& finestra, OspiteDialoghi& dialoghi,

@@ -10,7 +10,7 @@ struct Sessione;
 // "Solaio" / "Parete": shows SolaioCorrente in a property grid and stores it
 // on "Ok" (the logic is interaction/FormSolaiDati.h). Edits go into SolaioCorrente
 // as they are accepted; "Ok" and "Annulla" both close it, only "Ok" changes
-// the wall. No default or cancel button: Esc does nothing.
+// the wall. Enter presses "Ok" and Esc "Annulla", unless a grid editor is open.
 class FormSolai : public QDialog {
     Q_OBJECT
 public:

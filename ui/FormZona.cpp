@@ -6,6 +6,7 @@
 #include "ui/GrigliaProprieta.h"
 #include "ui/LettoreRtf.h"
 #include "ui/OspiteDialoghi.h"
+#include "ui/TastiDialogo.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -25,7 +26,7 @@ FormZona::FormZona(Sessione& sessione, const Vista& vista, InterfacciaFinestra& 
     griglia_->setGeometry(t(60, 60, 4575, 1995));
     const auto modifica = [this](QTreeWidgetItem& voce, QString& testo) {
         std::string digitato = testo.toStdString();
-        if (ValidaVoceZona(dati_, sessione_.stato, vista_, GrigliaProprieta::Id(voce), digitato,
+        if (ValidaVoceZona(dati_, sessione_.stato, vista_, finestra_, GrigliaProprieta::Id(voce), digitato,
                            GrigliaProprieta::Valore(voce).toStdString()) == EsitoVoceZona::DiametroCambiato)
             porta_.Ridisegna();
         testo = QString::fromStdString(digitato);
@@ -97,17 +98,9 @@ void FormZona::PanelAgg() {
 void FormZona::infoAA() { MostraRtf(*testo_, TestoFormZona(dati_, sessione_)); }
 
 void FormZona::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
-        case Qt::Key_Escape: evento->accept(); return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            evento->accept();
-            // An open grid editor (a child of the grid holding the focus) keeps its Enter.
-            if (QWidget* f = focusWidget(); !(f && f != griglia_ && griglia_->isAncestorOf(f)))
-                findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-            return;
-        default: QDialog::keyPressEvent(evento);
-    }
+    if (!TastoDialogo(*this, *evento, findChild<QPushButton*>(QStringLiteral("Command2")),
+                      findChild<QPushButton*>(QStringLiteral("Command3"))))
+        QDialog::keyPressEvent(evento);
 }
 
 void MostraFormZona(Sessione& sessione, const Vista& vista, InterfacciaFinestra& finestra,

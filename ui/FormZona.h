@@ -15,7 +15,7 @@ struct Vista;
 // "Armatura integrativa": confirms and edits the zone in the edit buffer.
 // The buttons leave their flags in the buffer (interaction/FormZonaDati.h) and
 // close the dialog; the close box leaves the flags of the opening. Enter
-// presses "Ok" unless a grid editor is open; Esc does nothing.
+// presses "Ok" and Esc "Annulla", unless a grid editor is open.
 class FormZona : public QDialog {
     Q_OBJECT
 public:

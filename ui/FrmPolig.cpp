@@ -3,6 +3,7 @@
 #include "drawing/Palette.h"
 #include "model/Sessione.h"
 #include "ui/ColoreQt.h"
+#include "ui/OspiteDialoghi.h"
 #include "ui/PosizioneFinestra.h"
 
 #include <QCloseEvent>
@@ -46,12 +47,13 @@ QIcon IconaGriglia() {
 
 }  // namespace
 
-FrmPolig::FrmPolig(Sessione& sessione, InterfacciaFinestra& finestra, int twipPerPixel,
-                   std::function<void()> ridisegna, QWidget* padre)
+FrmPolig::FrmPolig(Sessione& sessione, InterfacciaFinestra& finestra, OspiteDialoghi& dialoghi,
+                   int twipPerPixel, std::function<void()> ridisegna, QWidget* padre)
     : QWidget(padre, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       sessione_(sessione),
       finestra_(finestra),
+      dialoghi_(dialoghi),
       ridisegna_(std::move(ridisegna)) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     tpp_ = twipPerPixel > 0 ? twipPerPixel : 15;
@@ -197,6 +199,8 @@ void FrmPolig::DopoClickTela(EsitoClickVertice esito) {
 }
 
 void FrmPolig::Command1_Click(int indice) {
+    // What its buttons refuse is told above it, not under it.
+    const OspiteDialoghi::Parla parla(dialoghi_, *this);
     StatoInterfaccia& stato = sessione_.stato;
     switch (indice) {
         case AssegnaCoordinateComando:

@@ -9,6 +9,7 @@
 #include <functional>
 
 class InterfacciaFinestra;
+class OspiteDialoghi;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -23,9 +24,10 @@ struct Sessione;
 class FrmPolig : public QWidget {
     Q_OBJECT
 public:
-    // ridisegna redraws the canvas (the editor's polygon while it is open).
-    FrmPolig(Sessione& sessione, InterfacciaFinestra& finestra, int twipPerPixel,
-             std::function<void()> ridisegna, QWidget* padre);
+    // ridisegna redraws the canvas (the editor's polygon while it is open);
+    // the boxes its buttons give come up above it through dialoghi.
+    FrmPolig(Sessione& sessione, InterfacciaFinestra& finestra, OspiteDialoghi& dialoghi,
+             int twipPerPixel, std::function<void()> ridisegna, QWidget* padre);
 
     // Form_Load: loads perimetro (0 outer, 1 inner) into the editor, drops
     // whatever was being edited, selects the first vertex and redraws.
@@ -55,6 +57,7 @@ private:
 
     Sessione& sessione_;
     InterfacciaFinestra& finestra_;
+    OspiteDialoghi& dialoghi_;
     std::function<void()> ridisegna_;
     OrigineEditor origine_;
     QListWidget* list1_ = nullptr;

@@ -4,14 +4,15 @@
 #include "model/Sessione.h"
 #include "ui/GrigliaProprieta.h"
 #include "ui/OspiteDialoghi.h"
+#include "ui/TastiDialogo.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-FrmProg::FrmProg(Sessione& sessione, int twipPerPixel, QWidget* padre)
+FrmProg::FrmProg(Sessione& sessione, InterfacciaFinestra& finestra, int twipPerPixel, QWidget* padre)
     : QDialog(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      sessione_(sessione) {
+      sessione_(sessione), finestra_(finestra) {
     const int tpp = twipPerPixel > 0 ? twipPerPixel : 15;
     const auto t = [tpp](int x, int y, int w, int h) {
         return QRect(x / tpp, y / tpp, w / tpp, h / tpp);
@@ -24,7 +25,8 @@ FrmProg::FrmProg(Sessione& sessione, int twipPerPixel, QWidget* padre)
     griglia_->setGeometry(t(60, 60, 4215, 3195));
     griglia_->Validazione = [this](QTreeWidgetItem& voce, QString& testo) {
         std::string digitato = testo.toStdString();
-        (void)ValidaParametro(sessione_.imp, GrigliaProprieta::Id(voce), digitato,
+        (void)ValidaParametro(sessione_.imp, sessione_.parete.MagliaUnica, finestra_,
+                              GrigliaProprieta::Id(voce), digitato,
                               GrigliaProprieta::Valore(voce).toStdString());
         testo = QString::fromStdString(digitato);
     };
@@ -40,6 +42,7 @@ FrmProg::FrmProg(Sessione& sessione, int twipPerPixel, QWidget* padre)
     progetta->setGeometry(t(540, 3360, 1395, 375));
     progetta->setAutoDefault(false);
     progetta->setEnabled(sessione_.parete.CaricataParete());
+    progetta->setDefault(progetta->isEnabled());
     connect(progetta, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
     annulla->setObjectName(QStringLiteral("Command1_1"));
@@ -68,18 +71,13 @@ void FrmProg::Panne() {
 }
 
 void FrmProg::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            evento->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(evento);
-    }
+    if (!TastoDialogo(*this, *evento, findChild<QPushButton*>(QStringLiteral("Command1_0")),
+                      findChild<QPushButton*>(QStringLiteral("Command1_1"))))
+        QDialog::keyPressEvent(evento);
 }
 
-bool MostraFrmProg(Sessione& sessione, OspiteDialoghi& dialoghi, int twipPerPixel, QWidget* padre) {
-    FrmProg dialogo(sessione, twipPerPixel, padre);
+bool MostraFrmProg(Sessione& sessione, InterfacciaFinestra& finestra, OspiteDialoghi& dialoghi,
+                   int twipPerPixel, QWidget* padre) {
+    FrmProg dialogo(sessione, finestra, twipPerPixel, padre);
     return dialoghi.Esegui(dialogo) == QDialog::Accepted && sessione.parete.CaricataParete();
 }

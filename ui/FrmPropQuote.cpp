@@ -3,6 +3,7 @@
 #include "interaction/FormPropQuoteDati.h"
 #include "model/Sessione.h"
 #include "ui/OspiteDialoghi.h"
+#include "ui/TastiDialogo.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -44,6 +45,7 @@ FrmPropQuote::FrmPropQuote(Sessione& sessione, InterfacciaFinestra& finestra, in
     ok->setObjectName(QStringLiteral("Command1_1"));
     ok->setGeometry(t(2940, 780, 1215, 315));
     ok->setAutoDefault(false);
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         (void)ConfermaFrmPropQuote(sessione_, finestra_, piantaCorrente_->isChecked());
         done(QDialog::Accepted);
@@ -51,15 +53,9 @@ FrmPropQuote::FrmPropQuote(Sessione& sessione, InterfacciaFinestra& finestra, in
 }
 
 void FrmPropQuote::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            evento->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(evento);
-    }
+    if (!TastoDialogo(*this, *evento, findChild<QPushButton*>(QStringLiteral("Command1_1")),
+                      findChild<QPushButton*>(QStringLiteral("Command1_0"))))
+        QDialog::keyPressEvent(evento);
 }
 
 void MostraFrmPropQuote(Sessione& sessione, InterfacciaFinestra& finestra,

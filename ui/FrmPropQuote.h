@@ -10,7 +10,7 @@ struct Sessione;
 // "Quota attiva nel contesto:": the current plan or "Tutte le piante" for
 // dimension QuotaSelezionata (the logic is interaction/FormPropQuoteDati.h).
 // "Ok" stores the choice as one change, "&Annulla" and the close box change
-// nothing. No default or cancel button: Esc does nothing.
+// nothing. Enter presses "Ok" and Esc "&Annulla".
 class FrmPropQuote : public QDialog {
     Q_OBJECT
 public:

@@ -101,8 +101,8 @@ TEST(ApriFile, DialogoAnnullato) {
     EXPECT_EQ(t.sessione.stato.ErroreOperazione, -1);
     // The stored undo step is an unsaved change: the question comes first.
     EXPECT_EQ(t.finestra.Eventi,
-              (std::vector<std::string>{"Domanda[Apertura di una parete|domanda] Vuoi salvare le "
-                                        "modifiche alla parete aperta? -> No",
+              (std::vector<std::string>{"DomandaAnnullabile[Apertura di una parete|domanda] Vuoi "
+                                        "salvare le modifiche alla parete aperta? -> No",
                                         "Apri[Apri] File dati (*.SET)"}));
     EXPECT_EQ(t.sessione.parete, prima);
 }

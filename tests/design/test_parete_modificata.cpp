@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -76,6 +77,58 @@ TEST(PareteModificata, ASuccessfulOpenOrSaveClearsTheMark) {
     std::filesystem::remove(file);
     EXPECT_FALSE(SalvaParete(s, file, finestra).Riuscito());
     EXPECT_TRUE(s.storia.Modificata);
+}
+
+// Closing the window by mistake must not throw the work away: the exit
+// question offers "Annulla" beside "Sì" and "No", as the open question does.
+TEST(ConfermaUscita, WithUnsavedChangesAsksThreeAnswersAndAnnullaKeepsEverything) {
+    struct Caso {
+        const char* nome;
+        Risposta risposta;
+        bool uscita;   // the wall may be left
+        bool salvata;  // the wall file holds the change
+    };
+    const Caso casi[] = {
+        {.nome = "Si", .risposta = Risposta::Si, .uscita = true, .salvata = true},
+        {.nome = "No", .risposta = Risposta::No, .uscita = true, .salvata = false},
+        {.nome = "Annulla", .risposta = Risposta::Annulla, .uscita = false, .salvata = false},
+    };
+    for (const Caso& c : casi) {
+        CartellaTemporanea cartella;
+        const std::string file = (cartella.Percorso() / "P.SET").string();
+        std::filesystem::copy_file(PercorsoEsempio("PARETE_ESEMPIO.SET"), file);
+        FinestraRegistrata finestra;
+        Sessione s;
+        s.imp.CartellaUtente = cartella.Percorso().string();
+        Vista vista;
+        vista.LarghezzaTela = 800.0f;
+        vista.AltezzaTela = 600.0f;
+        ASSERT_TRUE(CaricaProgetto(s, file, vista, finestra).Riuscito()) << c.nome;
+        {
+            Modifica m(s, finestra, CodaRicalcolo::Armatura, PuntoAnnullamento::Si);
+            s.parete.PassoDir1Piu += 5.0f;
+            m.Conferma();
+        }
+        const std::string primaDelFile = Contenuto(file);
+        const Parete parete = s.parete;
+        const StoriaAnnulla storia = s.storia;
+        finestra.Eventi.clear();
+        finestra.RisposteAnnullabili = {c.risposta};
+
+        EXPECT_EQ(ConfermaUscita(s, finestra), c.uscita) << c.nome;
+        ASSERT_FALSE(finestra.Eventi.empty()) << c.nome;
+        EXPECT_EQ(finestra.Eventi.front(),
+                  std::string("DomandaAnnullabile[Uscita dal programma|domanda] Vuoi salvare "
+                              "prima di uscire? -> ") +
+                      c.nome)
+            << c.nome;
+        EXPECT_EQ(Contenuto(file) != primaDelFile, c.salvata) << c.nome;
+        if (c.risposta != Risposta::Si) {
+            EXPECT_EQ(s.parete, parete) << c.nome;
+            EXPECT_EQ(s.storia, storia) << c.nome;
+            EXPECT_TRUE(s.storia.Modificata) << c.nome;
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,14 +39,19 @@ TEST(ValoriDialogoDxf, ScalaDiStampa) {
         std::string mm, unita;
         float attesoMm, attesoUnita, testi;
         std::string boxMm;
+        std::vector<std::string> messaggi{};  // a refused box says why, once
     };
+    const std::string mmRifiutato = "Valore non ammesso per \"mm\": deve essere almeno 0.001.";
     const Caso casi[] = {
         {.nome = "virgola", .mm = "2,5", .unita = "10", .attesoMm = 2.5f, .attesoUnita = 10.0f,
          .testi = 0.4f, .boxMm = "2,5"},
         {.nome = "testo", .mm = "abc", .unita = "5", .attesoMm = 1.0f, .attesoUnita = 5.0f,
-         .testi = 0.5f, .boxMm = "1"},
+         .testi = 0.5f, .boxMm = "1", .messaggi = {mmRifiutato}},
         {.nome = "negativo", .mm = "-2", .unita = "10", .attesoMm = 1.0f, .attesoUnita = 10.0f,
-         .testi = 1.0f, .boxMm = "1"},
+         .testi = 1.0f, .boxMm = "1", .messaggi = {mmRifiutato}},
+        {.nome = "entrambi", .mm = "0", .unita = "-1", .attesoMm = 1.0f, .attesoUnita = 10.0f,
+         .testi = 1.0f, .boxMm = "1",
+         .messaggi = {mmRifiutato, "Valore non ammesso per \"unit\xC3\xA0\": deve essere almeno 0.001."}},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -54,7 +60,9 @@ TEST(ValoriDialogoDxf, ScalaDiStampa) {
         v.ScalaMm = caso.mm;
         v.ScalaUnita = caso.unita;
         int r12 = 0;
-        ASSERT_FALSE(Leggi(v, imp, r12).has_value());
+        FinestraRegistrata finestra;
+        ASSERT_FALSE(Leggi(v, imp, r12, finestra).has_value());
+        EXPECT_EQ(finestra.Messaggi(), caso.messaggi);
         EXPECT_FLOAT_EQ(imp.ScalaMm, caso.attesoMm);
         EXPECT_FLOAT_EQ(imp.ScalaUnita, caso.attesoUnita);
         EXPECT_FLOAT_EQ(imp.ScalaTestiDxf, caso.testi);
@@ -72,7 +80,9 @@ TEST(ValoriDialogoDxf, SoloIlPrimoSpazioDiventaTrattino) {
     v.Disegna[5] = false;
     v.R12 = true;
     int r12 = 0;
-    ASSERT_FALSE(Leggi(v, imp, r12).has_value());
+    FinestraRegistrata finestra;
+    ASSERT_FALSE(Leggi(v, imp, r12, finestra).has_value());
+    EXPECT_TRUE(finestra.Eventi.empty());
     EXPECT_EQ(imp.NomiLayer[5], "ARM_DIFFUSA 1");
     EXPECT_EQ(v.Nomi[5], "ARM_DIFFUSA 1");
     EXPECT_EQ(imp.ColoriLayer[5], 200);
@@ -91,7 +101,8 @@ TEST(ValoriDialogoDxf, IlNomeLungoDipendeDalDialettoScelto) {
         v.Nomi[3] = nome;
         v.R12 = r12;
         int dialetto = 0;
-        const auto rifiutato = Leggi(v, imp, dialetto);
+        FinestraRegistrata finestra;
+        const auto rifiutato = Leggi(v, imp, dialetto, finestra);
         EXPECT_EQ(rifiutato, r12 ? std::optional<std::string>(nome) : std::nullopt);
         EXPECT_EQ(imp.NomiLayer[3], r12 ? ImpDefault().NomiLayer[3] : nome);
     }
@@ -126,7 +137,9 @@ TEST(ValoriDialogoDxf, NomeRifiutatoNonCambiaNulla) {
         v.ScalaMm = "3";
         v.R12 = true;
         int r12 = 0;
-        const auto rifiutato = Leggi(v, imp, r12);
+        FinestraRegistrata finestra;
+        const auto rifiutato = Leggi(v, imp, r12, finestra);
+        EXPECT_TRUE(finestra.Eventi.empty()) << "the caller tells the name";
         ASSERT_TRUE(rifiutato.has_value());
         EXPECT_EQ(*rifiutato, caso.rifiutato);
         EXPECT_EQ(imp.NomiLayer, base.NomiLayer);
@@ -160,7 +173,9 @@ TEST_P(ScalaNelFile, PresaSoloSeIlFileLaRestituisce) {
     v.ScalaMm = c.mm;
     v.ScalaUnita = c.unita;
     int r12 = 0;
-    ASSERT_FALSE(Leggi(v, s.imp, r12).has_value());
+    FinestraRegistrata rifiuti;
+    ASSERT_FALSE(Leggi(v, s.imp, r12, rifiuti).has_value());
+    EXPECT_EQ(rifiuti.Messaggi().size(), c.presa ? 0u : 1u);
     if (!c.presa) {
         EXPECT_FLOAT_EQ(s.imp.ScalaMm, 1.0f);
         EXPECT_FLOAT_EQ(s.imp.ScalaUnita, 10.0f);

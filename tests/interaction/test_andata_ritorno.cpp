@@ -89,6 +89,7 @@ TEST(AndataRitorno, LeImpostazioniSalvateSiRileggonoUguali) {
         Sorteggio c(seme);
         CartellaTemporanea cartella;
         FinestraRegistrata finestra;
+        FinestraRegistrata rifiuti;  // the values the dialogs refuse tell it there
         Sessione s;
         s.imp.CartellaUtente = cartella.Percorso().string();
         ASSERT_TRUE(LeggiIni(s, finestra).Riuscito());
@@ -97,14 +98,14 @@ TEST(AndataRitorno, LeImpostazioniSalvateSiRileggonoUguali) {
                 if (voce.Tipo != TipoVoceImpostazione::Testo) continue;
                 std::string testo = c.Uno({"0", "-1", "0.0004", "0.00004", "12.3456", "32767", "32768",
                                            "100000", c.Numero(0, 100)});
-                (void)ValidaImpostazione(s, voce.Id, testo, voce.Valore);
+                (void)ValidaImpostazione(s, rifiuti, voce.Id, testo, voce.Valore);
             }
         }
         ValoriDialogoDxf valori = AggiornaFormDXF(s.imp, 0);
         valori.ScalaMm = c.Uno({"0.0004", "0.0005", "2.5", "1e6"});
         valori.ScalaUnita = c.Uno({"0.0004", "0.0014", "10", "4e36"});
         int r12 = 0;
-        ASSERT_FALSE(Leggi(valori, s.imp, r12).has_value());
+        ASSERT_FALSE(Leggi(valori, s.imp, r12, rifiuti).has_value());
         ASSERT_TRUE(ScriviIni(s, finestra).Riuscito());
 
         Sessione riletta;

@@ -1,8 +1,8 @@
 // Every numeric field of every dialog, grid and of the perimeter vertex
 // editor, driven through the calls its window makes: typed with one decimal
 // more than its file keeps and at its limits, what the dialog stores is what
-// the program's own save and reopening give back; past its range it is
-// refused, the value before kept.
+// the program's own save and reopening give back, without a word; past its
+// range it is refused, the value before kept, and the refusal told once.
 
 #include "design/AccessoriStrato.h"
 #include "design/GeometriaZona.h"
@@ -14,12 +14,14 @@
 #include "design/SalvaParete.h"
 #include "drawing/Vista.h"
 #include "export/ValoriDialogoDxf.h"
+#include "interaction/ChiusuraImpostazioni.h"
 #include "interaction/EditorPerimetro.h"
 #include "interaction/FormCordoloDati.h"
 #include "interaction/FormSolaiDati.h"
 #include "interaction/FormZonaDati.h"
 #include "interaction/GrigliaImpostazioni.h"
 #include "interaction/ModificaDiffusa.h"
+#include "model/CampoNumerico.h"
 #include "model/ControlliImpostazioni.h"
 #include "model/FileIni.h"
 #include "model/ParametriProgetto.h"
@@ -30,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -142,7 +145,8 @@ const Dialogo Zona{
     .Apri = ApriZona,
     .Digita = [](Banco& b, int id, std::string& testo) {
         const Vista vista;
-        return ValidaVoceZona(b.zona, b.s.stato, vista, id, testo, Attuale) != EsitoVoceZona::Rifiutata;
+        return ValidaVoceZona(b.zona, b.s.stato, vista, b.finestra, id, testo, Attuale) !=
+               EsitoVoceZona::Rifiutata;
     },
     .Conferma = ConfermaZona,
     .Memorizzati = ValoriZona,
@@ -172,7 +176,7 @@ const Dialogo Cordolo{
     .File = FileCampo::Armature,
     .Apri = ApriCordolo,
     .Digita = [](Banco& b, int id, std::string& testo) {
-        return ValidaVoceCordolo(b.s.stato.PosCorrente, id, testo, Attuale);
+        return ValidaVoceCordolo(b.s.stato.PosCorrente, b.finestra, id, testo, Attuale);
     },
     .Conferma = [](Banco& b) { (void)OkFormCordolo(b.s, b.finestra); },
     .Memorizzati = ValoriCordolo,
@@ -204,7 +208,9 @@ Valori ValoriBanda(const Sessione& s) {
     return v;
 }
 
-bool DigitaBanda(Banco& b, int id, std::string& testo) { return ValidaVoceSolaio(b.s, id, testo); }
+bool DigitaBanda(Banco& b, int id, std::string& testo) {
+    return ValidaVoceSolaio(b.s, b.finestra, id, testo);
+}
 void ConfermaBanda(Banco& b) { (void)ConfermaFormSolai(b.s, b.finestra); }
 
 const Dialogo Solaio{
@@ -262,7 +268,7 @@ Valori ValoriImpostazioni(const Sessione& s) {
 }
 
 bool DigitaImpostazione(Banco& b, int id, std::string& testo) {
-    return ValidaImpostazione(b.s, id, testo, Attuale) == EsitoVoceImpostazione::Accettata;
+    return ValidaImpostazione(b.s, b.finestra, id, testo, Attuale) == EsitoVoceImpostazione::Accettata;
 }
 
 // The settings grid.
@@ -287,23 +293,27 @@ const Dialogo GrigliaNonSalvata{
     },
 };
 
-// The two tolerance boxes of the settings dialog, read at "&Ok" or "Salva
-// impostazioni" (LeggiF), which refuses a box with its message and shows the
-// value in force again. id: 0 the percentage, 1 the fixed value.
+// The two tolerance boxes of the settings dialog, read at "&Ok" (LeggiF),
+// which refuses a box with its message and keeps the value in force.
+// id: 0 the percentage, 1 the fixed value.
 const Dialogo Tolleranze{
     .File = FileCampo::Impostazioni,
     .Apri = [](Banco& b) { b.controlli = ValoriDaImpostazioni(b.s.imp); },
     .Digita = [](Banco& b, int id, std::string& testo) {
         std::string& casella = id == 0 ? b.controlli.TolleranzaPerc : b.controlli.TolleranzaFissa;
         casella = testo;
-        const std::optional<std::string> rifiutate = LeggiF(b.s.imp, b.controlli);
-        EXPECT_EQ(rifiutate.has_value(), casella != testo);
-        if (rifiutate) {
-            EXPECT_EQ(rifiutate->rfind(id == 0 ? "Tolleranza in percentuale: " : "Tolleranza fissa: ", 0),
+        const std::size_t prima = b.finestra.Messaggi().size();
+        ChiudiImpostazioni(b.s, b.finestra, ChiusuraImpostazioni::Ok, b.controlli,
+                           CopiaImpostazioni::Prendi(b.s), {});
+        const std::vector<std::string> messaggi = b.finestra.Messaggi();
+        const bool accettato = messaggi.size() == prima;
+        if (!accettato) {
+            EXPECT_EQ(messaggi.back().rfind(id == 0 ? "Tolleranza in percentuale: " : "Tolleranza fissa: ", 0),
                       0u)
-                << *rifiutate;
+                << messaggi.back();
         }
-        const bool accettato = !rifiutate;
+        // The box shows the setting in force again.
+        b.controlli = ValoriDaImpostazioni(b.s.imp);
         testo = casella;
         return accettato;
     },
@@ -315,7 +325,7 @@ const Dialogo ParametriProgetto{
     .File = FileCampo::Impostazioni,
     .Apri = Niente,
     .Digita = [](Banco& b, int id, std::string& testo) {
-        return ValidaParametro(b.s.imp, id, testo, Attuale);
+        return ValidaParametro(b.s.imp, b.s.parete.MagliaUnica, b.finestra, id, testo, Attuale);
     },
     .Conferma = Niente,
     .Memorizzati = ValoriImpostazioni,
@@ -330,7 +340,7 @@ const Dialogo ScalaDxf{
         std::string& casella = id == 0 ? b.dxf.ScalaMm : b.dxf.ScalaUnita;
         casella = testo;
         int r12 = 0;
-        EXPECT_FALSE(Leggi(b.dxf, b.s.imp, r12).has_value());
+        EXPECT_FALSE(Leggi(b.dxf, b.s.imp, r12, b.finestra).has_value());
         const bool accettato = casella == testo;
         testo = casella;
         return accettato;
@@ -553,16 +563,30 @@ Valori Riletti(Banco& b, const Dialogo& d) {
     return d.Memorizzati(riletta);
 }
 
+// Whether the messages hold a refusal (an accepted edit of the distributed
+// grid still warns that it is not carried into the checks).
+bool Rifiuto(const std::vector<std::string>& messaggi) {
+    return std::ranges::any_of(messaggi, [](const std::string& m) {
+        return m.starts_with("Valore non ammesso") || m == MessaggioFuoriCampo();
+    });
+}
+
 class CampiDialoghi : public testing::TestWithParam<CampoDialogo> {
 protected:
-    // Opens the dialog on a fresh wall, types testo into the field and confirms.
+    // Opens the dialog on a fresh wall, types testo into the field and
+    // confirms; the messages the typing itself gave are in detti.
     bool Digita(Banco& b, std::string& testo) {
         const Dialogo& d = *GetParam().dialogo;
         d.Apri(b);
+        const std::size_t prima = b.finestra.Messaggi().size();
         const bool accettato = d.Digita(b, GetParam().id, testo);
+        const std::vector<std::string> tutti = b.finestra.Messaggi();
+        detti.assign(tutti.begin() + static_cast<std::ptrdiff_t>(prima), tutti.end());
         d.Conferma(b);
         return accettato;
     }
+
+    std::vector<std::string> detti;
 };
 
 TEST_P(CampiDialoghi, ConPiuDecimaliMemorizzaQuelloCheIlFileRestituisce) {
@@ -570,6 +594,7 @@ TEST_P(CampiDialoghi, ConPiuDecimaliMemorizzaQuelloCheIlFileRestituisce) {
     Banco b;
     std::string testo = c.piuDecimali;
     ASSERT_TRUE(Digita(b, testo));
+    EXPECT_FALSE(Rifiuto(detti)) << testing::PrintToString(detti);
     if (c.atteso) {
         EXPECT_EQ(c.valore(b.s), static_cast<float>(*c.atteso));
     }
@@ -585,6 +610,7 @@ TEST_P(CampiDialoghi, AiLimitiSiRiapreUguale) {
         Banco b;
         std::string testo = limite;
         ASSERT_TRUE(Digita(b, testo));
+        EXPECT_FALSE(Rifiuto(detti)) << testing::PrintToString(detti);
         const Valori memorizzati = c.dialogo->Memorizzati(b.s);
         EXPECT_EQ(Riletti(b, *c.dialogo), memorizzati);
     }
@@ -603,6 +629,9 @@ TEST_P(CampiDialoghi, OltreILimitiRifiutatoConIlValoreDiPrima) {
         EXPECT_FALSE(Digita(b, testo));
         EXPECT_NE(testo, digitato);
         EXPECT_EQ(c.dialogo->Memorizzati(b.s), prima);
+        // Told why, once: never put back without a word.
+        ASSERT_EQ(detti.size(), 1u) << testing::PrintToString(detti);
+        EXPECT_FALSE(detti[0].empty());
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(FormCordoloDati, AWidthEditChangesTheReportNotTheBand) {
     const auto banda = s.stato.PosCorrente.Vertici;
     const std::string prima = TestoFormCordolo(s.parete, s.stato);
     std::string testo = "40";
-    EXPECT_TRUE(ValidaVoceCordolo(s.stato.PosCorrente, VoceCordolo::Larghezza, testo, " 30"));
+    EXPECT_TRUE(ValidaVoceCordolo(s.stato.PosCorrente, finestra, VoceCordolo::Larghezza, testo, " 30"));
     EXPECT_NE(TestoFormCordolo(s.parete, s.stato), prima);
     EXPECT_EQ(s.stato.PosCorrente.Vertici, banda);
 }
@@ -119,12 +119,12 @@ TEST_F(FormCordoloDati, LimitsOfTheGrid) {
     for (const Caso& c : casi) {
         PosizioneArm p = s.stato.PosCorrente;
         std::string testo = c.testo;
-        EXPECT_EQ(ValidaVoceCordolo(p, c.id, testo, "ATTUALE"), c.accettato) << c.nome;
+        EXPECT_EQ(ValidaVoceCordolo(p, finestra, c.id, testo, "ATTUALE"), c.accettato) << c.nome;
         EXPECT_EQ(testo == "ATTUALE", !c.accettato) << c.nome;
     }
     for (const auto& [testo, atteso] : {std::pair{"7.5", 8}, std::pair{"6.5", 6}}) {
         std::string t = testo;
-        ASSERT_TRUE(ValidaVoceCordolo(s.stato.PosCorrente, VoceCordolo::Diametro, t, ""));
+        ASSERT_TRUE(ValidaVoceCordolo(s.stato.PosCorrente, finestra, VoceCordolo::Diametro, t, ""));
         EXPECT_EQ(s.stato.PosCorrente.Diametro, atteso) << testo;
     }
 }
@@ -243,7 +243,7 @@ TEST_P(DiametroCordolo, DentroIlCampoDelFileORifiutato) {
     PosizioneArm& pos = s.stato.PosCorrente;
     const int prima = DiametroDellaVoce(pos, c.id);
     std::string testo = c.testo;
-    const bool accettato = ValidaVoceCordolo(pos, c.id, testo, "ATTUALE");
+    const bool accettato = ValidaVoceCordolo(pos, finestra, c.id, testo, "ATTUALE");
     if (c.atteso == 0) {
         EXPECT_FALSE(accettato);
         EXPECT_EQ(testo, "ATTUALE");

@@ -81,10 +81,14 @@ TEST_F(FormZonaDati, ValidationAcceptsOrPutsBackTheCurrentText) {
         int id;
         std::string testo;
         bool accettato;
+        std::string motivo{};  // the message of a refusal, where the row checks it
     };
     const float anc = dati.Ancoraggio;
+    // 12 mm bars in C25/30 and B450C anchor in 62 cm: two of them 124 cm.
+    ASSERT_FLOAT_EQ(anc, 62.0f);
     const Caso casi[] = {
-        {.nome = "diameter 5", .id = VoceZona::Diametro, .testo = "5", .accettato = false},
+        {.nome = "diameter 5", .id = VoceZona::Diametro, .testo = "5", .accettato = false,
+         .motivo = "Valore non ammesso per \"Diametro [mm]\": deve essere compreso tra 6 e 32767."},
         {.nome = "diameter 6", .id = VoceZona::Diametro, .testo = "6", .accettato = true},
         {.nome = "spacing 3.9", .id = VoceZona::Passo, .testo = "3.9", .accettato = false},
         {.nome = "spacing 4", .id = VoceZona::Passo, .testo = "4", .accettato = true},
@@ -99,11 +103,16 @@ TEST_F(FormZonaDati, ValidationAcceptsOrPutsBackTheCurrentText) {
         {.nome = "width equal to the spacing", .id = VoceZona::LarghezzaTratto, .testo = "20", .accettato = true},
         {.nome = "centre as text", .id = VoceZona::XCentro, .testo = "abc", .accettato = true},
         {.nome = "centre at the range", .id = VoceZona::XCentro, .testo = "-100000", .accettato = true},
-        {.nome = "X centre 1e20", .id = VoceZona::XCentro, .testo = "1e20", .accettato = false},
+        {.nome = "X centre 1e20", .id = VoceZona::XCentro, .testo = "1e20", .accettato = false,
+         .motivo = MessaggioFuoriCampo()},
         {.nome = "Y centre -1e30", .id = VoceZona::YCentro, .testo = "-1e30", .accettato = false},
         {.nome = "length at the range", .id = VoceZona::LungFerri, .testo = "100000", .accettato = true},
-        {.nome = "length 1e20", .id = VoceZona::LungFerri, .testo = "1e20", .accettato = false},
-        {.nome = "width 1e30", .id = VoceZona::LarghezzaTratto, .testo = "1e30", .accettato = false},
+        {.nome = "length 1e20", .id = VoceZona::LungFerri, .testo = "1e20", .accettato = false,
+         .motivo = "Valore non ammesso per \"Lunghezza ferri [cm]\": deve essere maggiore di 124 e al "
+                   "massimo 100000."},
+        {.nome = "width 1e30", .id = VoceZona::LarghezzaTratto, .testo = "1e30", .accettato = false,
+         .motivo = "Valore non ammesso per \"Larghezza tratto [cm]\": deve essere compreso tra 20 e "
+                   "100000."},
         {.nome = "spacing kept to 3 decimals below 4", .id = VoceZona::Passo, .testo = "3.9996", .accettato = false},
     };
     for (const Caso& c : casi) {
@@ -111,9 +120,15 @@ TEST_F(FormZonaDati, ValidationAcceptsOrPutsBackTheCurrentText) {
         StatoInterfaccia st = s.stato;
         st.PosCorrente.Passo = 20.0f;
         std::string testo = c.testo;
-        const EsitoVoceZona esito = ValidaVoceZona(d, st, vista, c.id, testo, "ATTUALE");
+        FinestraRegistrata detti;
+        const EsitoVoceZona esito = ValidaVoceZona(d, st, vista, detti, c.id, testo, "ATTUALE");
         EXPECT_EQ(esito != EsitoVoceZona::Rifiutata, c.accettato) << c.nome;
         EXPECT_EQ(testo == "ATTUALE", !c.accettato) << c.nome;
+        // A refusal says why, once; the old value comes back only with it.
+        EXPECT_EQ(detti.Messaggi().size(), c.accettato ? 0u : 1u) << c.nome;
+        if (!c.motivo.empty()) {
+            EXPECT_EQ(detti.Messaggi(), std::vector<std::string>{c.motivo}) << c.nome;
+        }
     }
 }
 
@@ -121,7 +136,8 @@ TEST_F(FormZonaDati, DiameterRoundsHalvesToEvenAndSetsTheGrips) {
     for (const auto& [testo, atteso] : {std::pair{"12,5", 12}, std::pair{"13.5", 14}}) {
         std::string t = testo;
         s.stato.MostraManiglie = 0;
-        EXPECT_EQ(ValidaVoceZona(dati, s.stato, vista, VoceZona::Diametro, t, ""), EsitoVoceZona::DiametroCambiato);
+        EXPECT_EQ(ValidaVoceZona(dati, s.stato, vista, finestra, VoceZona::Diametro, t, ""),
+                  EsitoVoceZona::DiametroCambiato);
         EXPECT_EQ(s.stato.PosCorrente.Diametro, atteso) << testo;
         EXPECT_EQ(s.stato.MostraManiglie, 1);
     }
@@ -249,7 +265,8 @@ class DiametroZona : public FormZonaDati, public testing::WithParamInterface<Cas
 TEST_P(DiametroZona, DentroIlCampoDelFileORifiutato) {
     const CasoDiametro& c = GetParam();
     std::string testo = c.testo;
-    const EsitoVoceZona esito = ValidaVoceZona(dati, s.stato, vista, VoceZona::Diametro, testo, " 12");
+    const EsitoVoceZona esito =
+        ValidaVoceZona(dati, s.stato, vista, finestra, VoceZona::Diametro, testo, " 12");
     if (c.atteso == 0) {
         EXPECT_EQ(esito, EsitoVoceZona::Rifiutata);
         EXPECT_EQ(testo, " 12");

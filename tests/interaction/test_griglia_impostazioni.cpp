@@ -87,8 +87,11 @@ TEST(ValidaImpostazione, LimitsRoundingAndTheSixteenBitFields) {
         CartellaTemporanea cartella;
         Sessione s = SessioneDialoghi(cartella.Percorso().string());
         const Sessione prima = s;
+        FinestraRegistrata finestra;
         std::string testo = c.testo;
-        const EsitoVoceImpostazione esito = ValidaImpostazione(s, c.id, testo, "corrente");
+        const EsitoVoceImpostazione esito = ValidaImpostazione(s, finestra, c.id, testo, "corrente");
+        // A refusal says why, once.
+        EXPECT_EQ(finestra.Messaggi().size(), c.accettato ? 0u : 1u);
         if (!c.accettato) {
             EXPECT_EQ(esito, EsitoVoceImpostazione::Rifiutata);
             EXPECT_EQ(testo, "corrente");

@@ -1,3 +1,4 @@
+#include "design/AnnullaModifica.h"
 #include "interaction/AssegnaSez.h"
 #include "interaction/ModiSezione.h"
 #include "model/Sezioni.h"
@@ -37,6 +38,14 @@ std::vector<float> AscisseP1(const Parete& p) {
     std::vector<float> x;
     for (int i = 0; i <= p.UltSezione; ++i) x.push_back(p.Sezioni[i].P1.X);
     return x;
+}
+
+// The design as the files keep it: the section records in use, without the
+// stale ones a deletion leaves past the count.
+ProgettoParete ProgettoInUso(const Parete& p) {
+    ProgettoParete progetto = p.Progetto();
+    progetto.Sezioni.resize(static_cast<std::size_t>(p.UltSezione + 1));
+    return progetto;
 }
 
 }  // namespace
@@ -189,7 +198,44 @@ TEST(ModiSezione, DeletingAnsweredNoAsksWithTheNumberAndChangesNothing) {
     b.sessione.stato.Modo = ModoInput::CancellaSezione;
     PremiSezione(b.contesto, 1, 0, 0);
     EXPECT_EQ(AscisseP1(b.sessione.parete), (std::vector<float>{50}));
-    EXPECT_EQ(b.PassiAnnulla(), passi);
+    EXPECT_EQ(b.PassiAnnulla(), passi + 1);
+}
+
+// A section deleted by mistake was lost with its place on the sheet: the
+// deletion took no undo step, so "Annulla" undid the section before it.
+TEST(ModiSezione, ADeletedSectionComesBackWholeByOneUndoAndGoesAgainByOneRedo) {
+    Parete p = ConAssi(PareteRettangolare(300, 200));
+    // Distributed layers the snapshots can hold: 12 mm at 20 cm.
+    p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 12;
+    p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20.0f;
+    BancoModi b(std::move(p));
+    Piazza(b, ModoInput::NuovaSezioneVerticale, 50, 100, 50, 100);
+    Piazza(b, ModoInput::NuovaSezioneOrizzontale, 150, 80, 150, 80);
+    Piazza(b, ModoInput::NuovaSezioneVerticale, 250, 100, 250, 100);
+    // The design, and the sheet that the sections lay out.
+    const Parete conTre = b.sessione.parete;
+    ASSERT_EQ(conTre.UltSezione, 2);
+    const int passi = b.PassiAnnulla();
+
+    // Sorted vertical first: index 1 is the one at x = 250.
+    b.servizi.TrovaSezione = [](const Sessione&, const Vista&, float, float) { return 1; };
+    b.finestra.RisposteDomande = {true};
+    b.sessione.stato.Modo = ModoInput::CancellaSezione;
+    PremiSezione(b.contesto, 1, 0, 0);
+    const Parete conDue = b.sessione.parete;
+    ASSERT_EQ(conDue.UltSezione, 1);
+    EXPECT_EQ(b.PassiAnnulla(), passi + 1);
+    EXPECT_TRUE(b.sessione.storia.Modificata);
+
+    AnnullaModifica(b.sessione, b.finestra);
+    EXPECT_EQ(ProgettoInUso(b.sessione.parete), ProgettoInUso(conTre));
+    EXPECT_EQ(b.sessione.parete.Sezioni[1], conTre.Sezioni[1]);
+    EXPECT_EQ(b.sessione.parete.EstTavola, conTre.EstTavola);
+    EXPECT_EQ(b.sessione.parete.LarghezzaFoglio, conTre.LarghezzaFoglio);
+    RipetiModifica(b.sessione, b.finestra);
+    EXPECT_EQ(ProgettoInUso(b.sessione.parete), ProgettoInUso(conDue));
+    EXPECT_EQ(b.sessione.parete.EstTavola, conDue.EstTavola);
+    EXPECT_TRUE(b.finestra.Messaggi().empty()) << testing::PrintToString(b.finestra.Eventi);
 }
 
 TEST(ModiSezione, APressOnNothingInDeleteOrMoveKeepsTheMode) {

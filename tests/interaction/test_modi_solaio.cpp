@@ -186,7 +186,7 @@ TEST(FormSolai, RefusedValuesArePutBack) {
     };
     for (const Caso& c : casi) {
         std::string testo = c.testo;
-        EXPECT_EQ(ValidaVoceSolaio(b.sessione, c.id, testo), c.accettato) << c.nome;
+        EXPECT_EQ(ValidaVoceSolaio(b.sessione, b.finestra, c.id, testo), c.accettato) << c.nome;
         EXPECT_EQ(testo, c.dopo) << c.nome;
     }
     EXPECT_EQ(b.sessione.stato.SolaioCorrente.Coordinata, 300.0f);

@@ -1,10 +1,13 @@
 #include "model/CampoNumerico.h"
 
+#include "FinestraRegistrata.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,6 +56,42 @@ TEST(ValoreCampo, StoresWhatTheFileWritesWithinTheLimits) {
          .memorizzato = std::nullopt},
     };
     for (const Caso& c : casi) EXPECT_EQ(ValoreCampo(c.campo, c.digitato), c.memorizzato) << c.nome;
+}
+
+TEST(MotivoRifiuto, NamesTheFieldAndTheRangeItTakes) {
+    struct Caso {
+        const char* nome;
+        CampoNumerico campo;
+        const char* motivo;
+    };
+    CampoNumerico oltreAncoraggi = CampoLunghezza(SenzaFile, 48.0f);
+    oltreAncoraggi.MinimoEscluso = true;
+    const Caso casi[] = {
+        {.nome = "both limits", .campo = CampoLunghezza(3, 4.0f, 200.0f),
+         .motivo = "Valore non ammesso per \"Campo\": deve essere compreso tra 4 e 200."},
+        {.nome = "a whole number within its 16-bit field", .campo = CampoIntero(6.0f),
+         .motivo = "Valore non ammesso per \"Campo\": deve essere compreso tra 6 e 32767."},
+        {.nome = "a whole number open below", .campo = CampoIntero(-SenzaLimite, 200.0f),
+         .motivo = "Valore non ammesso per \"Campo\": deve essere compreso tra -32768 e 200."},
+        {.nome = "the lower limit itself refused", .campo = oltreAncoraggi,
+         .motivo = "Valore non ammesso per \"Campo\": deve essere maggiore di 48 e al massimo 100000."},
+        {.nome = "no upper limit", .campo = CampoLunghezza(3, 0.5f, SenzaLimite),
+         .motivo = "Valore non ammesso per \"Campo\": deve essere almeno 0.5."},
+        {.nome = "a coordinate about the origin", .campo = CampoCoordinata(SenzaFile),
+         .motivo = "Le coordinate devono restare entro 100000 cm dall'origine della parete.\n"
+                   "Operazione annullata."},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(MotivoRifiuto(c.campo, "Campo"), c.motivo) << c.nome;
+}
+
+TEST(AccettaCampo, TellsARefusalOnceAndAnAcceptedValueNever) {
+    FinestraRegistrata finestra;
+    EXPECT_EQ(AccettaCampo(CampoIntero(6.0f), 12.5f, "Diametro [mm]", finestra), 12.0f);
+    EXPECT_TRUE(finestra.Eventi.empty());
+    EXPECT_EQ(AccettaCampo(CampoIntero(6.0f), 5.0f, "Diametro [mm]", finestra), std::nullopt);
+    EXPECT_EQ(finestra.Eventi,
+              std::vector<std::string>{"Messaggio[Attenzione!|esclamazione] Valore non ammesso per "
+                                       "\"Diametro [mm]\": deve essere compreso tra 6 e 32767."});
 }
 
 TEST(PuntiAmmessi, EveryCoordinateWithinTheRange) {

@@ -1,6 +1,8 @@
 #include "model/Impostazioni.h"
 #include "model/ParametriProgetto.h"
 
+#include "FinestraRegistrata.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,18 +58,23 @@ TEST(ValidaParametro, LimitsAndRounding) {
         const char* testo;
         bool accettato;
         int valore;
+        const char* motivo = nullptr;  // the message of a refusal, where the row checks it
     };
     const Caso casi[] = {
         {.nome = "diameter 3", .id = 1, .testo = "3", .accettato = false, .valore = 0},
         {.nome = "diameter 4", .id = 4, .testo = "4", .accettato = true, .valore = 4},
-        {.nome = "diameter 40000", .id = 3, .testo = "40000", .accettato = false, .valore = 0},
+        {.nome = "diameter 40000", .id = 3, .testo = "40000", .accettato = false, .valore = 0,
+         .motivo = "Valore non ammesso per \"Diam. massimo lato -\": deve essere compreso tra 4 e "
+                   "32767."},
         {.nome = "spacing 1,9", .id = 5, .testo = "1,9", .accettato = false, .valore = 0},
         {.nome = "spacing 12.5", .id = 6, .testo = "12.5", .accettato = true, .valore = 12},
         {.nome = "spacing 13,5", .id = 8, .testo = "13,5", .accettato = true, .valore = 14},
         {.nome = "coverage 0", .id = 10, .testo = "0", .accettato = false, .valore = 0},
         {.nome = "coverage 1", .id = 10, .testo = "1", .accettato = true, .valore = 1},
         {.nome = "coverage 100", .id = 10, .testo = "100", .accettato = true, .valore = 100},
-        {.nome = "coverage 101", .id = 10, .testo = "101", .accettato = false, .valore = 0},
+        {.nome = "coverage 101", .id = 10, .testo = "101", .accettato = false, .valore = 0,
+         .motivo = "Valore non ammesso per \"Copertura min. nodi (%)\": deve essere compreso tra 1 "
+                   "e 100."},
         {.nome = "min above max", .id = 2, .testo = "30", .accettato = true, .valore = 30},
     };
     for (const Caso& c : casi) {
@@ -75,7 +82,13 @@ TEST(ValidaParametro, LimitsAndRounding) {
         Impostazioni imp;
         const Impostazioni prima = imp;
         std::string testo = c.testo;
-        EXPECT_EQ(ValidaParametro(imp, c.id, testo, "corrente"), c.accettato);
+        FinestraRegistrata finestra;
+        EXPECT_EQ(ValidaParametro(imp, 0, finestra, c.id, testo, "corrente"), c.accettato);
+        // A refusal says why, once.
+        EXPECT_EQ(finestra.Messaggi().size(), c.accettato ? 0u : 1u);
+        if (c.motivo) {
+            EXPECT_EQ(finestra.Messaggi(), std::vector<std::string>{c.motivo});
+        }
         if (!c.accettato) {
             EXPECT_EQ(testo, "corrente");
             EXPECT_EQ(imp.DiamMaxPiu, prima.DiamMaxPiu);

@@ -39,7 +39,8 @@ Risposta FinestraRegistrata::DomandaAnnullabile(const std::string& testo, const 
         RisposteAnnullabili.pop_front();
     }
     const char* nome = risposta == Risposta::Si ? "Si" : risposta == Risposta::No ? "No" : "Annulla";
-    Eventi.push_back("Domanda[" + titolo + "|" + NomeIcona(icona) + "] " + testo + " -> " + nome);
+    Eventi.push_back("DomandaAnnullabile[" + titolo + "|" + NomeIcona(icona) + "] " + testo + " -> " +
+                     nome);
     return risposta;
 }
 

@@ -8,7 +8,8 @@
 
 // Recording fake of the main window: every call becomes one line of Eventi,
 // questions are answered from RisposteDomande (No when the script is empty),
-// questions that can be cancelled from RisposteAnnullabili (No when empty),
+// questions with "Sì", "No" and "Annulla" ("DomandaAnnullabile" lines) from
+// RisposteAnnullabili (No when empty),
 // file dialogs from FileScelti (cancel when empty).
 class FinestraRegistrata : public InterfacciaFinestra {
 public:

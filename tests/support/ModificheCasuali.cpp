@@ -53,12 +53,12 @@ void Zona(BancoAssi& p, Sorteggio& c) {
     DatiFormZona dati = ApriFormZona(st, s.imp);
     const Vista& vista = p.banco->vista;
     std::string testo = c.Uno({"6", "32767", std::to_string(c.Intero(6, 30))});
-    (void)ValidaVoceZona(dati, st, vista, VoceZona::Diametro, testo, "");
+    (void)ValidaVoceZona(dati, st, vista, p.finestra, VoceZona::Diametro, testo, "");
     testo = c.Uno({"4", "200", "12.3456", c.Numero(4, 200)});
-    (void)ValidaVoceZona(dati, st, vista, VoceZona::Passo, testo, "");
+    (void)ValidaVoceZona(dati, st, vista, p.finestra, VoceZona::Passo, testo, "");
     if (DuplicaOffertaZona(s.parete, st)) {
         testo = c.Moneta() ? "1" : "0";
-        (void)ValidaVoceZona(dati, st, vista, VoceZona::DuplicaOpposto, testo, "");
+        (void)ValidaVoceZona(dati, st, vista, p.finestra, VoceZona::DuplicaOpposto, testo, "");
     }
     OkFormZona(dati, s, p.finestra);
     if (st.PosAccettata == 0 || !RitagliaZona(st, s.parete, s.imp)) return;
@@ -90,7 +90,7 @@ void CordoloDalDialogo(BancoAssi& p, Sorteggio& c) {
     };
     for (const auto& [id, valore] : voci) {
         std::string testo = valore;
-        (void)ValidaVoceCordolo(pos, id, testo, "");
+        (void)ValidaVoceCordolo(pos, p.finestra, id, testo, "");
     }
     CambiaBracciCordolo(pos, c.Moneta() ? 4 : 2);
     (void)OkFormCordolo(s, p.finestra);
@@ -105,7 +105,7 @@ void SolaioOParete(BancoAssi& p, Sorteggio& c) {
               std::pair{VoceSolaio::Spessore2, c.Uno({"0", "20", "7.5"})},
               std::pair{VoceSolaio::Rientro1, c.Uno({"0", "10.25"})}}) {
             std::string testo = valore;
-            (void)ValidaVoceSolaio(s, id, testo);
+            (void)ValidaVoceSolaio(s, finestra, id, testo);
         }
         (void)ConfermaFormSolai(s, finestra);
     };

@@ -38,6 +38,8 @@ inline QApplication& ApplicazioneDiProva() {
 struct DialogoVisto {
     std::string Titolo;
     std::string Testo;  // the text of a box; empty for other dialogs
+    const QWidget* Sopra = nullptr;  // the window it comes up above, if any
+    bool SempreSopra = false;        // it stays above every window
 };
 
 // Answers the dialogs in order: a box gets the next button of Pulsanti
@@ -49,7 +51,8 @@ struct CopioneDialoghi {
     std::vector<DialogoVisto> Visti;
 
     int operator()(QDialog& dialogo) {
-        DialogoVisto visto{dialogo.windowTitle().toStdString(), {}};
+        DialogoVisto visto{dialogo.windowTitle().toStdString(), {}, dialogo.parentWidget(),
+                           dialogo.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
         if (auto* box = qobject_cast<QMessageBox*>(&dialogo)) {
             visto.Testo = box->text().toStdString();
             Visti.push_back(visto);

@@ -398,6 +398,42 @@ TEST_F(Form2Test, AnnullaRestoresTheTwentyValuesOnly) {
     EXPECT_EQ(Refreshes(finestra), 1);
 }
 
+// As desktop dialogs: Esc is "&Annulla" (the twenty values restored),
+// Enter "&Ok" (one undo step).
+TEST_F(Form2Test, EscIsAnnullaAndEnterIsOk) {
+    struct Caso {
+        const char* nome;
+        Qt::Key tasto;
+        int codice;
+        int sovrappMin;
+        int passi;
+    };
+    const Caso casi[] = {
+        {.nome = "Esc", .tasto = Qt::Key_Escape, .codice = Form2::CodiceAnnulla, .sovrappMin = 40,
+         .passi = 0},
+        {.nome = "Enter", .tasto = Qt::Key_Return, .codice = QDialog::Accepted, .sovrappMin = 25,
+         .passi = 1},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        s = SessioneDialoghi(cartella.Percorso().string());
+        s.imp.SovrappMin = 40;
+        int codice = -1;
+        Copione c;
+        c.SuForm2 = [&](Form2& f) {
+            Digita(f.Griglia(), 1, "25");
+            QKeyEvent evento(QEvent::KeyPress, caso.tasto, Qt::NoModifier);
+            QApplication::sendEvent(&f, &evento);
+            codice = f.result();
+            return codice;
+        };
+        Apri(c);
+        EXPECT_EQ(codice, caso.codice);
+        EXPECT_EQ(s.imp.SovrappMin, caso.sovrappMin);
+        EXPECT_EQ(PassiAnnulla(s), caso.passi);
+    }
+}
+
 TEST_F(Form2Test, TheIconNoteComesOnceForEveryChangeOfTheShownSize) {
     Copione c;
     c.SuForm2 = [&](Form2& f) {

@@ -102,7 +102,7 @@ TEST_F(FormSolaiTest, CaptionAndItemsFollowTheMode) {
                                           {12, "dX lato destro [cm]", " 0"},
                                           {4, "Solaio lato meno", "1"},
                                           {5, "Solaio lato più", "0"}}));
-        EXPECT_FALSE(Pulsante(f, 0).isDefault());
+        EXPECT_TRUE(Pulsante(f, 0).isDefault());
         EXPECT_FALSE(Pulsante(f, 0).autoDefault());
         EXPECT_EQ(Pulsante(f, 0).text(), "Ok");
         EXPECT_EQ(Pulsante(f, 1).text(), "Annulla");
@@ -145,7 +145,13 @@ TEST_F(FormSolaiTest, AnnullaKeepsTheEditsInTheRecordButNotInTheWall) {
     EXPECT_EQ(c.LatoMeno, 1);
     EXPECT_TRUE(s.parete == prima);
     EXPECT_EQ(PassiAnnulla(s), 0);
-    EXPECT_TRUE(finestra.Eventi.empty());
+    // Each refused value said why, once.
+    EXPECT_EQ(finestra.Messaggi(),
+              (std::vector<std::string>{
+                  "Valore non ammesso per \"dY inferiore [cm]\": deve essere compreso tra 0 e 100000.",
+                  "Valore non ammesso per \"dX lato sinistro [cm]\": deve essere compreso tra 0 e "
+                  "100000.",
+                  "Valore non ammesso per \"Quota solaio [cm]\": deve essere compreso tra 0 e 200."}));
 }
 
 TEST_F(FormSolaiTest, OkStoresTheBandAsOneChange) {
@@ -175,19 +181,22 @@ TEST_F(FormSolaiTest, OkOnABandOutsideTheWallTellsAndStoresNothing) {
                   "Messaggio[Attenzione!|critica] Dimensioni non corrette.\nModifica annullata!"}));
 }
 
-TEST_F(FormSolaiTest, EscAndEnterLeaveItOpen) {
-    copione.SuFormSolai = [&](FormSolai& f) {
+// As desktop dialogs: Esc is "Annulla" and stores nothing, Enter is "Ok".
+TEST_F(FormSolaiTest, EscIsAnnullaAndEnterIsOk) {
+    for (const auto& [tasto, memorizzato] :
+         {std::pair{Qt::Key_Escape, false}, std::pair{Qt::Key_Return, true}}) {
+        SCOPED_TRACE(tasto);
         int chiusure = 0;
-        QObject::connect(&f, &QDialog::finished, [&](int) { ++chiusure; });
-        for (int tasto : {Qt::Key_Escape, Qt::Key_Return}) {
+        copione.SuFormSolai = [&](FormSolai& f) {
+            QObject::connect(&f, &QDialog::finished, [&](int) { ++chiusure; });
             QKeyEvent evento(QEvent::KeyPress, tasto, Qt::NoModifier);
             QApplication::sendEvent(&f, &evento);
-        }
-        EXPECT_EQ(chiusure, 0);
-        return Premi(f, 1);
-    };
-    Mostra();
-    EXPECT_EQ(copione.aperture, 1);
+            return f.result();
+        };
+        Mostra();
+        EXPECT_EQ(chiusure, 1);
+        EXPECT_EQ(s.parete.UltSolaio, memorizzato ? 0 : -1);
+    }
 }
 
 TEST_F(FormSolaiTest, ItFitsTheCanvasModesDialogService) {

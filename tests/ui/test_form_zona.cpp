@@ -95,21 +95,34 @@ TEST_F(FormZonaQt, EachWayOutLeavesItsFlags) {
          .errore = -1, .modo = ModoInput::ModificaZona, .prompt = PromptModificaPerimetro},
         {.nome = "close box", .azione = [](FormZona& f) { f.close(); }, .accettata = 0, .errore = -1,
          .modo = ModoInput::NuovaZonaInCorso, .prompt = "-"},
-        {.nome = "Esc does nothing", .azione = [](FormZona& f) { Tasto(f, Qt::Key_Escape); }, .accettata = 0,
-         .errore = -1, .modo = ModoInput::NuovaZonaInCorso, .prompt = "-"},
+        // Esc is "Annulla", as in every desktop dialog.
+        {.nome = "Esc", .azione = [](FormZona& f) { Tasto(f, Qt::Key_Escape); }, .accettata = 0,
+         .errore = -1, .modo = ModoInput::Inattivo, .prompt = "-"},
     };
     const StatoInterfaccia prima = s.stato;
+    const Parete parete = s.parete;
     for (const Caso& c : casi) {
         s.stato = prima;
         porta.Prompt = "-";
-        Copione<FormZona>(ospite, c.azione);
+        bool chiuso = false;
+        Copione<FormZona>(ospite, [&](FormZona& f) {
+            QObject::connect(&f, &QDialog::finished, [&](int) { chiuso = true; });
+            f.show();  // the close box acts on a shown window
+            c.azione(f);
+        });
         Mostra();
+        // Every way out closes it; "Ok" aside, none changes the zone.
+        EXPECT_TRUE(chiuso) << c.nome;
+        if (c.accettata == 0) {
+            EXPECT_EQ(s.stato.PosCorrente, prima.PosCorrente) << c.nome;
+            EXPECT_EQ(s.stato.PoligonoCorrente, prima.PoligonoCorrente) << c.nome;
+        }
         EXPECT_EQ(s.stato.PosAccettata, c.accettata) << c.nome;
         EXPECT_EQ(s.stato.ErroreOperazione, c.errore) << c.nome;
         EXPECT_EQ(s.stato.Modo, c.modo) << c.nome;
         EXPECT_EQ(porta.Prompt, c.prompt) << c.nome;
     }
-    EXPECT_TRUE(s.parete.UltPosizione == -1) << "the dialog never stores the zone";
+    EXPECT_TRUE(s.parete == parete) << "the dialog never stores the zone";
 }
 
 TEST_F(FormZonaQt, TheGridAndTheReportFollowTheEdits) {
@@ -182,6 +195,7 @@ TEST_F(FormCordoloQt, OkStoresOneUndoStepAndTheOtherWaysNothing) {
     const Caso casi[] = {
         {.nome = "Annulla", .azione = [](FormCordolo& f) { Clic(f, "Command3"); }, .memorizzato = false},
         {.nome = "close box", .azione = [](FormCordolo& f) { f.close(); }, .memorizzato = false},
+        {.nome = "Esc", .azione = [](FormCordolo& f) { Tasto(f, Qt::Key_Escape); }, .memorizzato = false},
         {.nome = "Ok", .azione = [](FormCordolo& f) { Clic(f, "Command2"); }, .memorizzato = true},
     };
     for (const Caso& c : casi) {
@@ -212,8 +226,6 @@ TEST_F(FormCordoloQt, TheLegListAndTheReport) {
         g.CambioValore(bracci);
         EXPECT_EQ(s.stato.PosCorrente.NumBracci, 4);
         EXPECT_TRUE(f.Testo().toPlainText().contains(QStringLiteral("4 bracci")));
-        Tasto(f, Qt::Key_Escape);
-        EXPECT_EQ(PassiAnnulla(s), 0);
         Tasto(f, Qt::Key_Enter);
     });
     Mostra();

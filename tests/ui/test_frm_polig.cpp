@@ -215,6 +215,10 @@ TEST_F(FrmPoligTest, ABoxBeyondTheRangeIsRefusedAndTheVertexShownAgain) {
     ASSERT_EQ(copione.Visti.size(), 1u);
     EXPECT_EQ(copione.Visti[0].Titolo, "Attenzione!");
     EXPECT_EQ(copione.Visti[0].Testo, MessaggioFuoriCampo());
+    // Above the floating editor that refused it, which stays on top: the
+    // editor used to cover part of it.
+    EXPECT_EQ(copione.Visti[0].Sopra, &Editor());
+    EXPECT_TRUE(copione.Visti[0].SempreSopra);
     EXPECT_EQ(Casella(0).text().toStdString(), FormatoDec(prima.PerimetroEsterno[0].X, 1));
     EXPECT_EQ(Casella(1).text().toStdString(), FormatoDec(prima.PerimetroEsterno[0].Y, 1));
     EXPECT_EQ(ColoreCasella(0), QColor(Qt::black));

@@ -14,11 +14,14 @@
 #include "SessioneDialoghi.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,7 @@ protected:
     void SetUp() override { ApplicazioneDiProva(); }
     CartellaTemporanea cartella;
     OspiteDialoghi ospite;
+    FinestraRegistrata finestra;
 };
 
 struct Strati {
@@ -86,11 +90,11 @@ TEST_F(FrmProgTest, TheGridShowsTheItemsForTwoFacesAndForASingleMesh) {
             EXPECT_EQ(f.windowTitle(), "Progetto amatura diffusa");
             EXPECT_EQ(Voci(f), VociParametri(s.imp, maglia));
             EXPECT_TRUE(Pulsante(f, 0).isEnabled());
-            EXPECT_FALSE(Pulsante(f, 0).isDefault());
+            EXPECT_TRUE(Pulsante(f, 0).isDefault());
             return Premi(f, 1);
         };
         ospite.ImpostaCopione(std::ref(c));
-        EXPECT_FALSE(MostraFrmProg(s, ospite, 15, nullptr));
+        EXPECT_FALSE(MostraFrmProg(s, finestra, ospite, 15, nullptr));
     }
 }
 
@@ -106,6 +110,9 @@ TEST_F(FrmProgTest, EditsAreKeptAndTheModeRebuildsTheStepItem) {
         testo = "1,9";
         g.Validazione(*g.VoceConId(5), testo);
         EXPECT_EQ(testo, " 50");
+        EXPECT_EQ(finestra.Messaggi(),
+                  std::vector<std::string>{"Valore non ammesso per \"Passo massimo lato +\": deve "
+                                           "essere compreso tra 2 e 32767."});
         QTreeWidgetItem* modo = g.VoceConId(9);
         g.SelezionaScelta(modo, 1);
         g.CambioValore(*modo);
@@ -120,7 +127,7 @@ TEST_F(FrmProgTest, EditsAreKeptAndTheModeRebuildsTheStepItem) {
         return QDialog::Rejected;  // the close box
     };
     ospite.ImpostaCopione(std::ref(c));
-    EXPECT_FALSE(MostraFrmProg(s, ospite, 15, nullptr));
+    EXPECT_FALSE(MostraFrmProg(s, finestra, ospite, 15, nullptr));
     EXPECT_EQ(s.imp.PassoMinMeno, 14);
     EXPECT_EQ(s.imp.PassoMaxPiu, 50);
     EXPECT_EQ(s.imp.ModoProgetto, 1);
@@ -138,13 +145,46 @@ TEST_F(FrmProgTest, WithoutAWallProgettaIsDisabledAndAnnullaCloses) {
         return Premi(f, 1);
     };
     ospite.ImpostaCopione(std::ref(c));
-    EXPECT_FALSE(MostraFrmProg(s, ospite, 15, nullptr));
+    EXPECT_FALSE(MostraFrmProg(s, finestra, ospite, 15, nullptr));
+}
+
+// As desktop dialogs: Enter is "Progetta" while a wall is open, Esc "Annulla".
+TEST_F(FrmProgTest, EnterIsProgettaAndEscIsAnnulla) {
+    struct Caso {
+        const char* nome;
+        bool parete;
+        Qt::Key tasto;
+        bool chiuso;
+        bool progetta;
+    };
+    const Caso casi[] = {
+        {.nome = "Enter", .parete = true, .tasto = Qt::Key_Return, .chiuso = true, .progetta = true},
+        {.nome = "Esc", .parete = true, .tasto = Qt::Key_Escape, .chiuso = true, .progetta = false},
+        {.nome = "Enter without a wall", .parete = false, .tasto = Qt::Key_Return, .chiuso = false,
+         .progetta = false},
+        {.nome = "Esc without a wall", .parete = false, .tasto = Qt::Key_Escape, .chiuso = true,
+         .progetta = false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Sessione s = caso.parete ? SessioneDialoghi(cartella.Percorso().string()) : Sessione{};
+        bool chiuso = false;
+        Copione c;
+        c.SuFrmProg = [&](FrmProg& f) {
+            QObject::connect(&f, &QDialog::finished, [&](int) { chiuso = true; });
+            QKeyEvent evento(QEvent::KeyPress, caso.tasto, Qt::NoModifier);
+            QApplication::sendEvent(&f, &evento);
+            return f.result();
+        };
+        ospite.ImpostaCopione(std::ref(c));
+        EXPECT_EQ(MostraFrmProg(s, finestra, ospite, 15, nullptr), caso.progetta);
+        EXPECT_EQ(chiuso, caso.chiuso);
+    }
 }
 
 TEST_F(FrmProgTest, TheToolbarCommandOpensItAndProgettaIsOneChange) {
     Sessione s = SessioneDialoghi(cartella.Percorso().string());
     const Strati prima = StratiDi(s.parete);
-    FinestraRegistrata finestra;
     Copione c;
     int aperture = 0;
     c.SuFrmProg = [&](FrmProg& f) {
@@ -157,7 +197,7 @@ TEST_F(FrmProgTest, TheToolbarCommandOpensItAndProgettaIsOneChange) {
         std::function<bool()> Progetto;
         bool MostraParametriProgetto() override { return Progetto(); }
     } azioni;
-    azioni.Progetto = [&] { return MostraFrmProg(s, ospite, 15, nullptr); };
+    azioni.Progetto = [&] { return MostraFrmProg(s, finestra, ospite, 15, nullptr); };
     IdComandi ids;
     InizializzaIdComandi(ids, 1);
     Vista vista;

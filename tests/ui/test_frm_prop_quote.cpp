@@ -87,7 +87,7 @@ TEST_F(FrmPropQuoteTest, OpensOnTheDimensionsChoiceWithTheCurrentPlanFirst) {
             EXPECT_EQ(Opzione(f, 0).isChecked(), !c.tutte);
             EXPECT_EQ(Pulsante(f, 0).text(), "&Annulla");
             EXPECT_EQ(Pulsante(f, 1).text(), "Ok");
-            EXPECT_FALSE(Pulsante(f, 1).isDefault());
+            EXPECT_TRUE(Pulsante(f, 1).isDefault());
             return Premi(f, 0);
         };
         Mostra();
@@ -100,18 +100,22 @@ TEST_F(FrmPropQuoteTest, OpensOnTheDimensionsChoiceWithTheCurrentPlanFirst) {
 TEST_F(FrmPropQuoteTest, AnnullaAndEscChangeNothing) {
     s.stato.QuotaSelezionata = 1;
     const ProgettoParete prima = s.parete;
-    copione.SuDialogo = [&](FrmPropQuote& f) {
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "&Annulla");
         int chiusure = 0;
-        QObject::connect(&f, &QDialog::finished, [&](int) { ++chiusure; });
-        Opzione(f, 0).setChecked(true);
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&f, &esc);
-        EXPECT_EQ(chiusure, 0);
-        return Premi(f, 0);
-    };
-    Mostra();
-    EXPECT_TRUE(static_cast<const ProgettoParete&>(s.parete) == prima);
-    EXPECT_EQ(PassiAnnulla(s), 0);
+        copione.SuDialogo = [&](FrmPropQuote& f) {
+            QObject::connect(&f, &QDialog::finished, [&](int) { ++chiusure; });
+            Opzione(f, 0).setChecked(true);
+            if (!esc) return Premi(f, 0);
+            QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &tasto);
+            return f.result();
+        };
+        Mostra();
+        EXPECT_EQ(chiusure, 1);
+        EXPECT_TRUE(static_cast<const ProgettoParete&>(s.parete) == prima);
+        EXPECT_EQ(PassiAnnulla(s), 0);
+    }
 }
 
 TEST_F(FrmPropQuoteTest, OkStoresTheChoiceThroughTheModesService) {

@@ -233,13 +233,17 @@ TEST_F(Griglia, DistributedEditsThroughTheWindowsGridTakeNoUndoStep) {
     Digita(*g.griglia, g.griglia->VoceConId(2), "1,9");
     EXPECT_EQ(GrigliaProprieta::Valore(*g.griglia->VoceConId(2)), "20.0");
     EXPECT_EQ(s.parete.PassoDir1Piu, 20.0f);
+    // Refused, and told why.
+    EXPECT_EQ(f.Messaggi(),
+              std::vector<std::string>{"Valore non ammesso per \"Passo dir. 1 lato +\": deve essere "
+                                       "compreso tra 2 e 100000."});
 
     s.stato.InfoNodiAttivo = -1;
     s.stato.NodoSelezionato = 0;
     Digita(*g.griglia, g.griglia->VoceConId(1), "12.4");
     EXPECT_EQ(GrigliaProprieta::Valore(*g.griglia->VoceConId(1)), "12.4");
     EXPECT_EQ(s.parete.DiamDir1Piu, 12);
-    EXPECT_EQ(f.Messaggi().size(), 1u);
+    EXPECT_EQ(f.Messaggi().size(), 2u);  // the warning that hand edits are not checked
     EXPECT_EQ(adattamenti, 1);
     EXPECT_EQ(nodiMostrati, std::vector<int>{0});
 

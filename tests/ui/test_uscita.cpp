@@ -7,8 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -94,6 +101,79 @@ TEST_P(Uscita, AsksOnlyForUnsavedChangesAndStaysOpenWhenTheSaveFails) {
     // Closed: no snapshot is left behind. Open: the history is still there.
     EXPECT_EQ(IstantaneeIn(istantanee) == 0, caso.chiusa || !caso.modifica);
     EXPECT_EQ(sessione.storia.Modificata, caso.modifica && !caso.salvata && !caso.chiusa);
+}
+
+// Closing the window by mistake, and then pressing Esc on the question or
+// its close box, ended the program and lost the work: the question had only
+// "Sì" and "No", and both ways out meant "No".
+TEST(UscitaAnnullata, EscTheCloseBoxAndAnnullaOnTheExitQuestionKeepTheProgramOpen) {
+    struct Caso {
+        const char* nome;
+        std::function<void(QMessageBox&)> risposta;
+    };
+    const auto tasto = [](QMessageBox& box, Qt::Key k) {
+        QKeyEvent premuto(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&box, &premuto);
+    };
+    const Caso casi[] = {
+        {.nome = "Esc", .risposta = [&](QMessageBox& box) { tasto(box, Qt::Key_Escape); }},
+        {.nome = "close box", .risposta = [](QMessageBox& box) { box.close(); }},
+        {.nome = "Annulla", .risposta = [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }},
+    };
+    ApplicazioneDiProva();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaTemporanea cartella;
+        const std::string file = (cartella.Percorso() / "PARETE.SET").string();
+        fs::copy_file(PercorsoEsempio("PARETE_ESEMPIO.SET"), file);
+        Sessione sessione;
+        sessione.imp.CartellaUtente = cartella.Percorso().string();
+        sessione.imp.CartellaTemporanea = (cartella.Percorso() / "annulla").string();
+        FinestraPrincipale finestra(sessione);
+        ASSERT_TRUE(CaricaProgetto(sessione, file, finestra.VistaTela(), finestra).Riuscito());
+        {
+            Modifica m(sessione, finestra, CodaRicalcolo::Armatura, PuntoAnnullamento::Si);
+            sessione.parete.PassoDir1Piu += 5.0f;
+            m.Conferma();
+        }
+        finestra.show();
+        const Parete parete = sessione.parete;
+        const StoriaAnnulla storia = sessione.storia;
+        const std::string primaDelFile = Contenuto(file);
+        std::vector<QString> pulsanti;
+        bool conFuoco = false;
+        int domande = 0;
+        // The question as the user meets it: shown, then answered with a key,
+        // its close box or a button.
+        finestra.Dialoghi().ImpostaCopione([&](QDialog& d) {
+            auto* box = qobject_cast<QMessageBox*>(&d);
+            if (box == nullptr) return static_cast<int>(QDialog::Rejected);
+            ++domande;
+            for (QAbstractButton* b : box->buttons()) pulsanti.push_back(b->text());
+            box->show();
+            QApplication::processEvents();
+            conFuoco = QApplication::activeWindow() == box &&
+                       box->focusWidget() == box->button(QMessageBox::Yes);
+            c.risposta(*box);
+            QApplication::processEvents();
+            return box->result();
+        });
+
+        EXPECT_FALSE(finestra.close());
+        EXPECT_TRUE(finestra.isVisible());
+        EXPECT_EQ(domande, 1);
+        std::sort(pulsanti.begin(), pulsanti.end());
+        EXPECT_EQ(pulsanti, (std::vector<QString>{QStringLiteral("Annulla"), QStringLiteral("No"),
+                                                   QStringLiteral("S\u00ec")}));
+        EXPECT_TRUE(conFuoco) << "the question comes up with the keyboard on \"S\u00ec\"";
+        EXPECT_EQ(sessione.parete, parete);
+        EXPECT_EQ(sessione.storia, storia);
+        EXPECT_TRUE(sessione.storia.Modificata);
+        EXPECT_GT(IstantaneeIn(sessione.storia.CartellaIstantanee), 0);
+        EXPECT_EQ(Contenuto(file), primaDelFile);
+        finestra.Dialoghi().ImpostaCopione([](QDialog&) { return static_cast<int>(QMessageBox::No); });
+        finestra.close();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
