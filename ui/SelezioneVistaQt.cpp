@@ -14,16 +14,20 @@ void Chiama(const std::function<void()>& azione) {
 
 }  // namespace
 
-SelezioneVistaQt::SelezioneVistaQt(Sessione& sessione, SelettoriVista& selettori,
+SelezioneVistaQt::SelezioneVistaQt(Sessione& sessione, const Vista& vista, SelettoriVista& selettori,
                                    PannelloScala& scala, AzioniVista azioni)
-    : sessione_(sessione), selettori_(selettori), scala_(scala), azioni_(std::move(azioni)) {
+    : sessione_(sessione),
+      vista_(vista),
+      selettori_(selettori),
+      scala_(scala),
+      azioni_(std::move(azioni)) {
     selettori_.ClicLato = [this](int i) { Option1_Click(i); };
     selettori_.ClicDirezione = [this](int i) { Option2_Click(i); };
     scala_.ClicComando = [this](int i) { Command1_Click(i); };
 }
 
 void SelezioneVistaQt::AggiornaVisulalizzazione() {
-    DerivaStatoVista(sessione_.stato, sessione_.parete);
+    DerivaStatoVista(sessione_.stato, sessione_.imp, vista_, sessione_.parete);
     Chiama(azioni_.InfoArm);
     Chiama(azioni_.AdattaFinestra);
     Chiama(azioni_.Ridisegna);

@@ -1,5 +1,7 @@
 #include "interaction/SelezioneVista.h"
 
+#include "drawing/Vista.h"
+#include "model/Impostazioni.h"
 #include "model/Parete.h"
 #include "model/StatoInterfaccia.h"
 
@@ -14,6 +16,9 @@ constexpr int LatoAttivoPrima = 7;
 constexpr float MaxPrima = -1.0f;
 constexpr float MinPrima = -2.0f;
 
+// The walls here are not loaded: the extents are the frames they hold.
+const Impostazioni imp;
+const Vista tela;
 const Rettangolo Pianta{0.0f, 0.0f, 300.0f, 200.0f};
 const Rettangolo Tavola{-50.0f, -80.0f, 900.0f, 400.0f};
 
@@ -98,7 +103,7 @@ TEST(SelezioneVista, DerivedValuesFollowTheTable) {
         s.ModoVista = r.modo;
         s.LatoCorrente = r.lato;
         s.DirezioneCorrente = r.direzione;
-        DerivaStatoVista(s, p);
+        DerivaStatoVista(s, imp, tela, p);
         EXPECT_EQ(s.StatoVista, r.statoVista) << r.nome;
         EXPECT_EQ(s.TipoMappa, r.tipoMappa) << r.nome;
         EXPECT_EQ(s.VistaCorrente, r.vista) << r.nome;
@@ -117,10 +122,10 @@ TEST(SelezioneVista, ATypedRangeGivesWayWhenTheMapIsChosenAgain) {
     Parete p = PareteStatistiche();
     StatoInterfaccia s;
     s.ModoVista = 4;
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     EXPECT_EQ(ApplicaScala(s, "6", "2"), TestiScalaRifiutati{});
     EXPECT_EQ(s.ScalaMax, 6.0f);
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     EXPECT_EQ(s.ScalaMax, 10.0f);
     EXPECT_EQ(s.ScalaMin, 1.0f);
 }
@@ -216,7 +221,7 @@ TEST(SelezioneVista, ARangeNotTypedFollowsTheDataAfterAChange) {
     Parete p = PareteStatistiche();
     StatoInterfaccia s;
     s.ModoVista = 5;  // excess, layer 0: 1-5
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     ASSERT_EQ(s.ScalaMax, 5.0f);
     p.Nodi[1].Mancante[0] = -9.0f;
     SeguiDatiScala(s, p);
@@ -229,7 +234,7 @@ TEST(SelezioneVista, ATypedRangeStaysThroughChangesUntilDefault) {
     Parete p = PareteStatistiche();
     StatoInterfaccia s;
     s.ModoVista = 5;
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     ASSERT_EQ(ApplicaScala(s, "6", "2"), TestiScalaRifiutati{});
     EXPECT_TRUE(s.ScalaImpostata);
     p.Nodi[1].Mancante[0] = -9.0f;
@@ -248,7 +253,7 @@ TEST(SelezioneVista, ARefusedRangeIsNotTheEngineers) {
     Parete p = PareteStatistiche();
     StatoInterfaccia s;
     s.ModoVista = 5;
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     (void)ApplicaScala(s, "abc", "-1");
     EXPECT_FALSE(s.ScalaImpostata);
 }
@@ -271,7 +276,7 @@ TEST(SelezioneVista, AWallWithoutNodesHasNoRange) {
     for (int modo : {4, 5}) {
         StatoInterfaccia s = StatoPrima();  // the range of a previous wall
         s.ModoVista = modo;
-        DerivaStatoVista(s, p);
+        DerivaStatoVista(s, imp, tela, p);
         EXPECT_EQ(s.ScalaMax, 0.0f) << modo;
         EXPECT_EQ(s.ScalaMin, 0.0f) << modo;
         EXPECT_EQ(TestiRiquadroScala(s, p), TestiScala{}) << modo;
