@@ -12,7 +12,6 @@
 #include "model/Impostazioni.h"
 #include "model/Layer.h"
 #include "model/Parete.h"
-#include "model/Sovrapposizione.h"
 
 #include <algorithm>
 #include <array>
@@ -63,12 +62,10 @@ void DisegnaZona(const Parete& parete, int p, float dx, float dy, const Bersagli
                 linea(layer, f.Inizio, l.YLinea, f.Fine, l.YLinea);
         });
     }
-    const BarreZona barre = zona ? ContaBarreZona(parete, pos, parete.PoligoniPos[p]) : BarreZona{};
     const Impostazioni& imp = b.Imp();
     const TestiEtichetta testi =
         imp.DescrizioneCompleta != 0
-            ? TestiEtichettaZona(barre, pos.Diametro, pos.Passo, imp.LungMaxFerri,
-                                 LunghezzaSovrapposizione(imp, pos.Diametro, 0))
+            ? TestiEtichettaZona(BarreEtichettaZona(parete, imp, p), pos.Diametro, pos.Passo)
             : TestiEtichetta{};
     DisEtichettaPos(parete, dx, dy, p, testi.Riga1, testi.Riga2, b);
 }
@@ -86,26 +83,43 @@ struct MisuraFaccia {
     }
 };
 
+// A bar of zone p developed as the sheet draws it and the bill counts it,
+// on the target b.
+int SviluppaFerro(const Parete& parete, const Impostazioni& imp, int p, int direzione,
+                  const FerroZona& f, std::vector<int>& solai, const Bersaglio& b) {
+    const PosizioneArm& pos = parete.Posizioni[p];
+    return DisFerroZona(parete, imp, direzione, f, pos.Diametro, pos.Passo,
+                        PosaFerro{.Posizione = p + 1}, solai, b);
+}
+
+// Calls visita(const FerroZona&, int lunghezza) for every bar of zone p, its
+// legs decided by the contour in the zone's frame, with its developed length.
+template <typename Visita>
+void PercorriFerriMisurati(const Parete& parete, const Impostazioni& imp, int p,
+                           const ZonaRuotata& zona, std::span<const Punto> contorno,
+                           std::vector<int>& solai, Visita&& visita) {
+    const BersaglioMisura misura(imp);
+    MisureRipetute ripetute;
+    PercorriZona(zona, contorno, parete.Posizioni[p].Passo, FineScansione::PrimaDelBordo,
+                 [&](const LineaZona& l) {
+                     for (const FerroZona& f : l.Ferri.Ferri)
+                         visita(f, ripetute.Lunghezza(f.Inizio, f.Fine, f.GambaInizio,
+                                                      f.GambaFine, [&] {
+                                                          return SviluppaFerro(parete, imp, p,
+                                                                               zona.Direzione, f,
+                                                                               solai, misura);
+                                                      }));
+                 });
+}
+
 float MisuraZona(const Parete& parete, const Impostazioni& imp, int p, MisuraFaccia& faccia) {
     const std::optional<ZonaRuotata> zona = RuotaZona(parete, p);
     if (!zona) return 0.0f;
-    const PosizioneArm& pos = parete.Posizioni[p];
-    const BersaglioMisura misura(imp);
-    MisureRipetute ripetute;
     // Whole cm, summed exactly: a long zone at a fine spacing lays more than
     // a float counts.
     std::int64_t somma = 0;
-    PercorriZona(*zona, faccia.Contorno[zona->Direzione], pos.Passo, FineScansione::PrimaDelBordo,
-                 [&](const LineaZona& l) {
-                     for (const FerroZona& f : l.Ferri.Ferri) {
-                         somma += ripetute.Lunghezza(
-                             f.Inizio, f.Fine, f.GambaInizio, f.GambaFine, [&] {
-                                 return DisFerroZona(parete, imp, zona->Direzione, f, pos.Diametro,
-                                                     pos.Passo, PosaFerro{.Posizione = p + 1},
-                                                     faccia.Solai, misura);
-                             });
-                     }
-                 });
+    PercorriFerriMisurati(parete, imp, p, *zona, faccia.Contorno[zona->Direzione], faccia.Solai,
+                          [&](const FerroZona&, int lunghezza) { somma += lunghezza; });
     return static_cast<float>(somma);
 }
 
@@ -126,6 +140,34 @@ BarreZona ContaBarreZona(const Parete& parete, const PosizioneArm& pos,
             }
         });
     }
+    return barre;
+}
+
+BarreEtichetta BarreEtichettaZona(const Parete& parete, const Impostazioni& imp, int p) {
+    BarreEtichetta barre;
+    const std::optional<ZonaRuotata> zona = RuotaZona(parete, p);
+    if (!zona) return barre;
+    std::vector<int> solai;
+    FerroZona minima, massima;
+    int lunghezzaMinima = 0, lunghezzaMassima = 0;
+    PercorriFerriMisurati(parete, imp, p, *zona, ContornoGambe(parete, zona->Direzione), solai,
+                          [&](const FerroZona& f, int lunghezza) {
+                              if (barre.Numero == 0 || lunghezza < lunghezzaMinima) {
+                                  minima = f;
+                                  lunghezzaMinima = lunghezza;
+                              }
+                              if (barre.Numero == 0 || lunghezza > lunghezzaMassima) {
+                                  massima = f;
+                                  lunghezzaMassima = lunghezza;
+                              }
+                              ++barre.Numero;
+                          });
+    if (barre.Numero == 0) return barre;
+    // The two bars laid once more, to take their pieces.
+    SviluppaFerro(parete, imp, p, zona->Direzione, minima, solai,
+                  BersaglioMisura(imp, barre.PezziMinima));
+    SviluppaFerro(parete, imp, p, zona->Direzione, massima, solai,
+                  BersaglioMisura(imp, barre.PezziMassima));
     return barre;
 }
 

@@ -25,11 +25,17 @@ struct PosizioneArm;
 // LungMaxFerri joined by laps), without it the number only.
 void ArmaturaPosizioni(const Parete& parete, float dx, float dy, int faccia, const Bersaglio& b);
 
-// The bars a zone lays, as its label counts them: how many and the shortest
-// and longest (cm, as drawn, anchorages included); the zone is pos with its
-// polygon, stored or not yet. No bar: Numero 0.
+// The bars a zone lays: how many and the shortest and longest (cm, their
+// straight length inside the zone); the zone is pos with its polygon, stored
+// or not yet. No bar: Numero 0.
 [[nodiscard]] BarreZona ContaBarreZona(const Parete& parete, const PosizioneArm& pos,
                                        std::span<const Punto> poligono);
+
+// What the label of the stored zone p says of its bars: how many, and the
+// pieces of its shortest and longest bar, each developed with its end legs,
+// splits and laps exactly as the sheet draws it and the bill counts it.
+[[nodiscard]] BarreEtichetta BarreEtichettaZona(const Parete& parete, const Impostazioni& imp,
+                                                int p);
 
 // Total cut length (cm) of the bars of one position.
 struct LunghezzaPosizione {

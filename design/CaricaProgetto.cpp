@@ -62,7 +62,7 @@ void ApriParete(Sessione& sessione, const std::string& file, Vista& vista,
     sessione.stato.ScalaImpostata = false;
     sessione.stato.VistaCorrente = parete.MagliaUnica != 0 ? 1 : 0;
     // The fit takes in what the distributed view draws, sections included.
-    parete.Estensione = EstensionePianta(parete, sessione.stato.VistaCorrente);
+    parete.Estensione = EstensionePianta(parete, sessione.imp, vista, sessione.stato.VistaCorrente);
     AdattaFinestra(vista, parete.Estensione);
     finestra.AggiornaDopoModifica();
 }

@@ -3,6 +3,7 @@
 #include "design/DisElementiVista.h"
 #include "design/DisTavola.h"
 #include "drawing/BersaglioSchermo.h"
+#include "drawing/ComandiVista.h"
 #include "drawing/Primitive.h"
 #include "drawing/TelaSchermo.h"
 #include "drawing/Vista.h"
@@ -79,14 +80,13 @@ private:
     float ymax_ = std::numeric_limits<float>::lowest();
 };
 
-// The box of what disegna draws, with a margin; none when it draws nothing.
+// The box of what disegna draws with the settings imp at scala pixels a cm,
+// with a margin; none when it draws nothing.
 template <typename Disegno>
-std::optional<Rettangolo> Misura(Disegno disegna) {
-    // One pixel a cm with the origin at the canvas corner: pixel (x, -y).
+std::optional<Rettangolo> Misura(const Impostazioni& imp, float scala, Disegno disegna) {
+    // The origin at the canvas corner: pixel (x * scala, -y * scala).
     Vista vista;
-    vista.Scala = 1.0f;
-    Impostazioni imp;
-    ValoriDefault(imp);
+    vista.Scala = scala;
     TelaEstensione tela;
     const BersaglioSchermo bersaglio(tela, StratoTela::Immagine, vista, imp, TuttiILayer());
     disegna(BersagliPassata{bersaglio, bersaglio});
@@ -95,19 +95,56 @@ std::optional<Rettangolo> Misura(Disegno disegna) {
                       XModello(vista, tela.Xmax()) + Margine, YModello(vista, tela.Ymin()) + Margine};
 }
 
-}  // namespace
-
-Rettangolo EstensioneTavola(const Parete& parete) {
-    if (!parete.CaricataParete()) return parete.EstTavola;
-    return Misura([&](const BersagliPassata& b) { DisTavola(parete, b); }).value_or(parete.EstTavola);
+Rettangolo Unione(const Rettangolo& a, const Rettangolo& b) {
+    return {std::min(a.Xmin, b.Xmin), std::min(a.Ymin, b.Ymin), std::max(a.Xmax, b.Xmax),
+            std::max(a.Ymax, b.Ymax)};
 }
 
-Rettangolo EstensionePianta(const Parete& parete, int vista) {
+bool Contiene(const Rettangolo& a, const Rettangolo& b) {
+    return b.Xmin >= a.Xmin && b.Ymin >= a.Ymin && b.Xmax <= a.Xmax && b.Ymax <= a.Ymax;
+}
+
+// A few rounds settle the box: each one only grows it, and the texts' pixels
+// are a small part of it.
+constexpr int GiriMassimi = 6;
+
+// The box, never smaller than base, that holds what disegna draws when the
+// canvas of tela is fitted to it. Texts keep a few pixels about their
+// characters whatever the scale, so the smaller a drawing is shown the more
+// cm its texts take: the box is measured again at the scale of its own fit
+// until that scale draws nothing outside it.
+template <typename Disegno>
+std::optional<Rettangolo> MisuraAdattata(const Impostazioni& imp, const Vista& tela,
+                                         const std::optional<Rettangolo>& base, Disegno disegna) {
+    const auto conBase = [&](std::optional<Rettangolo> r) {
+        if (base) r = r ? Unione(*r, *base) : *base;
+        return r;
+    };
+    float misurata = 1.0f;
+    std::optional<Rettangolo> scatola = conBase(Misura(imp, misurata, disegna));
+    for (int giro = 0; scatola && giro < GiriMassimi; ++giro) {
+        const float scala = CalcolaScala(tela, scatola->Xmin, scatola->Ymin, scatola->Xmax, scatola->Ymax);
+        if (scala == misurata || !(scala > 0.0f)) break;
+        misurata = scala;
+        const std::optional<Rettangolo> nuova = conBase(Misura(imp, scala, disegna));
+        if (!nuova || Contiene(*scatola, *nuova)) break;
+        scatola = Unione(*scatola, *nuova);
+    }
+    return scatola;
+}
+
+}  // namespace
+
+Rettangolo EstensioneTavola(const Parete& parete, const Impostazioni& imp, const Vista& tela) {
+    if (!parete.CaricataParete()) return parete.EstTavola;
+    return MisuraAdattata(imp, tela, std::nullopt, [&](const BersagliPassata& b) { DisTavola(parete, b); })
+        .value_or(parete.EstTavola);
+}
+
+Rettangolo EstensionePianta(const Parete& parete, const Impostazioni& imp, const Vista& tela, int vista) {
     const Rettangolo& pianta = parete.EstPianta;
     if (!parete.CaricataParete() || vista < 0 || vista > 3) return pianta;
-    const std::optional<Rettangolo> disegno =
-        Misura([&](const BersagliPassata& b) { DisPiantaConSezioni(parete, vista, b); });
-    if (!disegno) return pianta;
-    return {std::min(pianta.Xmin, disegno->Xmin), std::min(pianta.Ymin, disegno->Ymin),
-            std::max(pianta.Xmax, disegno->Xmax), std::max(pianta.Ymax, disegno->Ymax)};
+    return *MisuraAdattata(imp, tela, pianta, [&](const BersagliPassata& b) {
+        DisPiantaConSezioni(parete, vista, b);
+    });
 }

@@ -51,9 +51,10 @@ bool CreaPosizioneDaSelezione(Sessione& sessione, InterfacciaFinestra& finestra,
     }
     if (origine == OrigineZona::Nuova) {
         pos.Diametro = parete.DiamIntegrativa;
-        pos.Passo = stato.AreaRichiestaMax > 0.0f
-                        ? PassoArrotondato(sessione.imp, pos.Diametro, stato.AreaRichiestaMax)
-                        : sessione.imp.PassoMaxIntegrativa;
+        // A spacing the dialog accepts as it opens: within the settings and
+        // the band the zone was drawn across.
+        pos.Passo = PassoProposto(sessione.imp, pos.Diametro, stato.AreaRichiestaMax,
+                                  LarghezzaTrattoZona(pos, stato.DirezioneAttiva));
     }
 
     if (nodi.Numero == 0) {

@@ -12,6 +12,8 @@ bool Bersaglio::LayerAttivo(int layer) const {
 
 float Bersaglio::ScalaTesti() const { return imp_->ScalaTestiDxf; }
 
+void Bersaglio::PezzoContato(int) const {}
+
 void Bersaglio::Evidenziazione(float, float, float, float, int) const {}
 
 void Bersaglio::EtichettaFerro(float x1, float y1, float x2, float y2, int lato, int layerTesto,

@@ -40,6 +40,9 @@ public:
     bool LayerAttivo(int layer) const;
     // Factor of the text heights: 1 on the screen, ScalaTestiDxf elsewhere.
     virtual float ScalaTesti() const;
+    // A piece of a developed bar has been laid that counts lunghezza whole cm
+    // (drawing/FormeFerri.h), its label saying the same: a measure may list them.
+    virtual void PezzoContato(int lunghezza) const;
 
 protected:
     enum class Tipo { Schermo, Dxf, Misura };

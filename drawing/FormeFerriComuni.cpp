@@ -60,8 +60,11 @@ int FerroSviluppato::Disegna(std::span<const PezzoFerro> pezzi, float traverso,
                 somma += Ferro(p.Fine, t, p.Fine + p.Prolunga, t, 0);
             if (p.GambaFinale) somma += Gamba(p.Fine, t, false);
         }
-        Etichetta(p, t, somma);
-        totale += p.LunghezzaContata.value_or(somma);
+        // What the piece counts in the bill is what its label says.
+        const int contata = p.LunghezzaContata.value_or(somma);
+        Etichetta(p, t, contata);
+        b.PezzoContato(contata);
+        totale += contata;
         numero += 1;
     }
     return totale;
@@ -88,12 +91,11 @@ int FerroSviluppato::Gamba(float lungo, float traverso, bool iniziale) const {
            Ferro(lungo, a, ritorno, a, 1);
 }
 
-void FerroSviluppato::Etichetta(const PezzoFerro& p, float traverso, int disegnata) const {
+void FerroSviluppato::Etichetta(const PezzoFerro& p, float traverso, int lunghezza) const {
     if (b.Misura()) return;
-    const std::string lunghezza =
-        p.LunghezzaScritta ? FormatoDec(*p.LunghezzaScritta, 0) : std::to_string(disegnata);
-    const std::string testo = EtichettaPezzo(imp, verso.Prefisso, p.Tipo == TipoPezzo::Intero,
-                                             diametro, passo, lunghezza, posizione, lato);
+    const std::string testo =
+        EtichettaPezzo(imp, verso.Prefisso, p.Tipo == TipoPezzo::Intero, diametro, passo,
+                       std::to_string(lunghezza), posizione, lato);
     const float t = traverso + p.ScostamentoEtichetta;
     const float x = verso.Verticale ? t : p.CentroEtichetta;
     const float y = verso.Verticale ? p.CentroEtichetta : t;

@@ -66,12 +66,14 @@ struct FerroSviluppato {
 
     // Draws the pieces at traverso across the bar, the first of them being the
     // bar's piece number primoPezzo (odd ones are staggered), with their legs,
-    // run-ons and labels. Returns the length they count, in whole cm.
+    // run-ons and labels, each label giving the length its piece counts, and
+    // tells the target each piece's length. Returns the length they count,
+    // in whole cm.
     int Disegna(std::span<const PezzoFerro> pezzi, float traverso, int primoPezzo) const;
 
 private:
     int Ferro(float lungo1, float traverso1, float lungo2, float traverso2, int latoTesto) const;
     // An end leg at lungo; iniziale for the bar's start.
     int Gamba(float lungo, float traverso, bool iniziale) const;
-    void Etichetta(const PezzoFerro& pezzo, float traverso, int disegnata) const;
+    void Etichetta(const PezzoFerro& pezzo, float traverso, int lunghezza) const;
 };

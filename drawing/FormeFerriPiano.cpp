@@ -59,7 +59,6 @@ std::vector<PezzoFerro> PianificaPezzi(const CampataFerro& c) {
         const float centro = c.PezziDaLunghezza ? inizio + lungo / 2.0f : (inizio + fine) / 2.0f;
         PezzoFerro intero =
             Pezzo(TipoPezzo::Intero, inizio, fine, gambaIniziale(), centro, ScostamentoEtichetta);
-        intero.LunghezzaScritta = c.LungMax;
         if (c.InteroComeBarraMassima)
             intero.LunghezzaContata = static_cast<int>(std::nearbyint(c.LungMax));
         pezzi.push_back(intero);
@@ -76,7 +75,6 @@ std::vector<PezzoFerro> PianificaPezzi(const CampataFerro& c) {
         const float centro = c.PezziDaLunghezza ? inizio + corto / 2.0f : (inizio + fine) / 2.0f;
         PezzoFerro accorciato = Pezzo(TipoPezzo::Accorciato, inizio, fine, gambaIniziale(),
                                       centro, ScostamentoEtichettaAccorciato);
-        if (c.PezziDaLunghezza) accorciato.LunghezzaScritta = corto;
         pezzi.push_back(accorciato);
         inizio = fine - c.Sovrapposizione;
     }

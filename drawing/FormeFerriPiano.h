@@ -43,9 +43,8 @@ struct CampataFerro {
     float Sovrapposizione = 0.0f;
     // Vertical bars lay a piece as a length from its start: the end of a
     // shortened piece and the label centres of full and shortened pieces
-    // follow from the length, and a shortened piece is labelled with it.
-    // Horizontal bars take a piece between its two ends and label a shortened
-    // one with what is drawn.
+    // follow from the length. Horizontal bars take a piece between its two
+    // ends.
     bool PezziDaLunghezza = false;
     // Vertical bars count a full piece as one bar of the maximum length,
     // rounded; horizontal bars count what is drawn.
@@ -71,9 +70,8 @@ struct PezzoFerro {
     // The label, along the bar and across it.
     float CentroEtichetta = 0.0f;
     float ScostamentoEtichetta = 0.0f;
-    // Written in the label instead of the length drawn, in whole cm.
-    std::optional<float> LunghezzaScritta;
-    // Counted into the bar's length instead of the length drawn.
+    // Counted into the bar's length, and written in its label, instead of
+    // the length drawn.
     std::optional<int> LunghezzaContata;
 
     bool operator==(const PezzoFerro&) const = default;

@@ -55,7 +55,8 @@ void DisCordoloNelPiano(const Parete& parete, const TelaioSezione& telaio, int j
 
     const float regolo = rigaA + AltezzaRegolo;
     Linea(q - AnticipoRichiamo, regolo, p - AnticipoRegolo, regolo, Layer::Quote, b);
-    const std::string testo = std::string("2+2 ") + SegnoDiametro +
+    const std::string perLato = std::to_string(CorrentiCordoloPerLato);
+    const std::string testo = perLato + "+" + perLato + " " + SegnoDiametro +
                               std::to_string(pos.DiamCorrenti) + "  (" + std::to_string(j + 1) +
                               ")";
     ScriviTesto(p - AnticipoRegolo, rigaA + AltezzaEtichetta, testo, 0, Layer::TestoFerri,

@@ -27,13 +27,15 @@ float PesoPosizione(const PosizioneArm& pos) {
 }
 
 float PesoCorrentiCordolo(const PosizioneArm& pos) {
-    return static_cast<float>(pos.LungTotale * AreaBarra(pos.DiamCorrenti) * PesoSpecificoFerro * 4);
+    return static_cast<float>(pos.LungTotale * AreaBarra(pos.DiamCorrenti) * PesoSpecificoFerro *
+                              CorrentiCordolo);
 }
 
 StaffeCordolo Staffe(const PosizioneArm& pos, const Parete& parete) {
     StaffeCordolo s;
-    // The last term is 20 bar diameters: Diametro counts as its millimetres.
-    s.Lunghezza = 2 * pos.Larghezza + 2 * parete.SpessoreParete - 4 * parete.Copriferro - 4 +
+    // Within the ring beam's own cover, not the wall's. The last term is 20
+    // bar diameters: Diametro counts as its millimetres.
+    s.Lunghezza = 2 * pos.Larghezza + 2 * parete.SpessoreParete - 4 * pos.CopriferroCordolo - 4 +
                   2 * static_cast<float>(pos.Diametro);
     const double quante = pos.Passo > 0.0f ? std::floor(pos.LungTotale / pos.Passo) : 0.0;
     s.Numero = quante >= 0.0 && quante <= INT_MAX ? static_cast<int>(quante) : 0;

@@ -11,11 +11,13 @@ struct PosizioneArm;
 
 // Weight, kg, of the bars of an additional zone: LungTotale of its diameter.
 [[nodiscard]] float PesoPosizione(const PosizioneArm& pos);
-// Weight, kg, of the four longitudinal bars of a ring beam, each LungTotale long.
+// Weight, kg, of the longitudinal bars of a ring beam (CorrentiCordolo), each
+// LungTotale long.
 [[nodiscard]] float PesoCorrentiCordolo(const PosizioneArm& pos);
 
 // Stirrups of a ring beam: their count along LungTotale (rounded down; none
-// when the spacing is not positive), the length of one (cm) and their weight (kg).
+// when the spacing is not positive), the length of one (cm) within the ring
+// beam's own cover and the wall's thickness, and their weight (kg).
 struct StaffeCordolo {
     int Numero = 0;
     float Lunghezza = 0.0f;

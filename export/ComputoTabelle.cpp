@@ -104,8 +104,8 @@ std::string TabellaCorrentiCordoli(const Parete& parete, float& peso) {
         if (!EUnCordolo(pos)) return;
         const float w = PesoCorrentiCordolo(pos);
         peso += w;
-        r += Riga({Numero(i) + ")", "4 ", Diametro(pos.DiamCorrenti), Dec(pos.LungTotale),
-                   Dec(4 * pos.LungTotale), Dec(w)});
+        r += Riga({Numero(i) + ")", std::to_string(CorrentiCordolo) + " ", Diametro(pos.DiamCorrenti),
+                   Dec(pos.LungTotale), Dec(CorrentiCordolo * pos.LungTotale), Dec(w)});
     });
     return r + std::string(FineTabella);
 }

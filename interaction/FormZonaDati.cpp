@@ -77,11 +77,10 @@ DatiFormZona ApriFormZona(StatoInterfaccia& stato, const Impostazioni& imp) {
     if (p.Tipo >= Cordolo) return d;
     const auto& v = p.Vertici;
     d.Ancoraggio = static_cast<float>(LunghezzaSovrapposizione(imp, p.Diametro, 0));
-    const float l01 = Distanza(v[0].X, v[0].Y, v[1].X, v[1].Y);
-    const float l12 = Distanza(v[1].X, v[1].Y, v[2].X, v[2].Y);
+    // The bars run along the one side, the band across them along the other.
     const bool dir1 = stato.DirezioneAttiva == 0;
-    d.LungFerri = (dir1 ? l01 : l12) + 2.0f * d.Ancoraggio;
-    d.LarghezzaTratto = LarghezzaSuPasso(dir1 ? l12 : l01, p.Passo);
+    d.LungFerri = LarghezzaTrattoZona(p, dir1 ? 1 : 0) + 2.0f * d.Ancoraggio;
+    d.LarghezzaTratto = LarghezzaSuPasso(LarghezzaTrattoZona(p, stato.DirezioneAttiva), p.Passo);
     d.XCentro = (v[0].X + v[2].X) / 2.0f;
     d.YCentro = (v[0].Y + v[2].Y) / 2.0f;
     return d;
@@ -154,8 +153,9 @@ EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const 
     return EsitoVoceZona::Accettata;
 }
 
-void RicalcolaPassoZona(StatoInterfaccia& stato, const Impostazioni& imp) {
-    stato.PosCorrente.Passo = PassoArrotondato(imp, stato.PosCorrente.Diametro, stato.AreaRichiestaMax);
+void RicalcolaPassoZona(StatoInterfaccia& stato, const Impostazioni& imp, const DatiFormZona& dati) {
+    stato.PosCorrente.Passo =
+        PassoProposto(imp, stato.PosCorrente.Diametro, stato.AreaRichiestaMax, dati.LarghezzaTratto);
 }
 
 namespace {

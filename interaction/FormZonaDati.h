@@ -85,8 +85,9 @@ EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const 
 // The grips of the zone in the buffer: screen corners 0 and 2 and their midpoint.
 void ManiglieDaZona(StatoInterfaccia& stato, const Vista& vista);
 
-// "Ricalcola passo": the spacing for the largest missing area (the width stays).
-void RicalcolaPassoZona(StatoInterfaccia& stato, const Impostazioni& imp);
+// "Ricalcola passo": the spacing for the largest missing area, within the
+// settings' largest spacing and half the strip width (the width stays).
+void RicalcolaPassoZona(StatoInterfaccia& stato, const Impostazioni& imp, const DatiFormZona& dati);
 
 // "Ok": PosAccettata 1 (0 after the warning when fewer than two bars), Modo 0,
 // ErroreOperazione 0; a zone rebuilt about its centre from its snapped width

@@ -59,19 +59,20 @@ void ImpostaScala(StatoInterfaccia& stato, const Parete& parete, int tipo) {
 
 }  // namespace
 
-void AggiornaEstensioneVista(const StatoInterfaccia& stato, Parete& parete) {
+void AggiornaEstensioneVista(const StatoInterfaccia& stato, const Impostazioni& imp, const Vista& tela,
+                             Parete& parete) {
     if (StatoConMappa(stato.StatoVista)) {
         // The map keeps within the elevation's frame.
-        parete.Estensione = EstensionePianta(parete, VistaMappa);
+        parete.Estensione = EstensionePianta(parete, imp, tela, VistaMappa);
     } else if (stato.VistaCorrente == VistaTavola) {
-        parete.EstTavola = EstensioneTavola(parete);
+        parete.EstTavola = EstensioneTavola(parete, imp, tela);
         parete.Estensione = parete.EstTavola;
     } else {
-        parete.Estensione = EstensionePianta(parete, stato.VistaCorrente);
+        parete.Estensione = EstensionePianta(parete, imp, tela, stato.VistaCorrente);
     }
 }
 
-void DerivaStatoVista(StatoInterfaccia& stato, Parete& parete) {
+void DerivaStatoVista(StatoInterfaccia& stato, const Impostazioni& imp, const Vista& tela, Parete& parete) {
     const int lato = stato.LatoCorrente == 0 ? 0 : 1;
     const int direzione = stato.DirezioneCorrente == 0 ? 0 : 1;
     const int strato = StratoDi(lato, direzione);
@@ -107,7 +108,7 @@ void DerivaStatoVista(StatoInterfaccia& stato, Parete& parete) {
             break;
     }
     // The extents of what the new state shows.
-    AggiornaEstensioneVista(stato, parete);
+    AggiornaEstensioneVista(stato, imp, tela, parete);
 }
 
 bool MappaConScala(const StatoInterfaccia& stato) {

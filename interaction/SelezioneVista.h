@@ -5,23 +5,30 @@
 #include <string_view>
 
 class InterfacciaFinestra;
+struct Impostazioni;
 struct Parete;
 struct StatoInterfaccia;
+struct Vista;
 
 // The display state that follows from the view mode, the face and the
 // direction (ModoVista, LatoCorrente, DirezioneCorrente): StatoVista,
 // TipoMappa, VistaCorrente, LatoAttivo, the colour-scale range of the
 // required-area and excess maps, and the extents of the view (the sheet's
-// in the sheet preview, the elevation's otherwise). Values the mode does not
-// concern are kept. Fitting the view and redrawing are the caller's.
-void DerivaStatoVista(StatoInterfaccia& stato, Parete& parete);
+// in the sheet preview, the elevation's otherwise) as the settings imp draw
+// it on the canvas of tela. Values the mode does not concern are kept.
+// Fitting the view and redrawing are the caller's.
+void DerivaStatoVista(StatoInterfaccia& stato, const Impostazioni& imp, const Vista& tela,
+                      Parete& parete);
 
 // The extents of what the display state shows into Estensione, measured
 // from what it draws: the sheet's in the sheet preview (view id 5); the
 // elevation's with its title, dimensions, legend or table and the sections
 // under it in the views of one elevation (0-3); the elevation's frame in the
-// maps (display states 2-13). "Vista totale" fits them.
-void AggiornaEstensioneVista(const StatoInterfaccia& stato, Parete& parete);
+// maps (display states 2-13), drawn with the settings imp, which decide
+// what the labels say, at the scale of their fit on the canvas of tela.
+// "Vista totale" fits them.
+void AggiornaEstensioneVista(const StatoInterfaccia& stato, const Impostazioni& imp, const Vista& tela,
+                             Parete& parete);
 
 // True when the shown map has an editable colour-scale range (required area
 // or excess): the modes whose range boxes follow the state.

@@ -72,8 +72,8 @@ std::string TestoFormCordolo(const Parete& parete, const StatoInterfaccia& stato
     else
         t += RtfRosso(" Mancano: " + FormatoDec(-d, 1) + " cmq/mq", 16, 0, 1);
     t += "\\par\\par ";
-    t += Nero(" Contributo ferri correnti: ") + NumeroSemplice(p.NumBracci) + " +" +
-         NumeroSemplice(p.NumBracci) + " Ø" + std::to_string(p.DiamCorrenti) + "\\par ";
+    t += Nero(" Contributo ferri correnti: ") + NumeroSemplice(CorrentiCordoloPerLato) + " +" +
+         NumeroSemplice(CorrentiCordoloPerLato) + " Ø" + std::to_string(p.DiamCorrenti) + "\\par ";
     if (adir1 > 0.00001f) t += " Area = " + FormatoDec(adir1, 2) + " cmq/m (lato + e lato - dir. 1)\\par ";
     if (adir2 > 0.00001f) t += " Area = " + FormatoDec(adir2, 2) + " cmq/m (lato + e lato - dir. 2)\\par ";
     return t + RtfFine();

@@ -11,6 +11,11 @@ enum TipoPosizione : int {
     Cordolo = 2,          // ring beam; 3 and above are shear reinforcement
 };
 
+// A ring beam has two longitudinal bars on each face, four in all, however
+// many legs its stirrups have: its dialog, its section and its bill say so.
+inline constexpr int CorrentiCordoloPerLato = 2;
+inline constexpr int CorrentiCordolo = 2 * CorrentiCordoloPerLato;
+
 // One numbered position ("Pos."): an additional-reinforcement zone, a ring beam
 // or shear reinforcement. Shown numbers are the index in the list plus 1.
 struct PosizioneArm {

@@ -142,7 +142,7 @@ bool ComandiPropri(int id, ContestoComandi& c) {
         c.azioni.Ridisegna();
     } else if (id == ids.IdVistaTotale) {
         // What the view draws now, changes since it was chosen included.
-        AggiornaEstensioneVista(s.stato, s.parete);
+        AggiornaEstensioneVista(s.stato, s.imp, c.vista, s.parete);
         VistaTotale(c.vista, s.parete.Estensione);
         c.azioni.Ridisegna();
     } else if (id == ids.IdImpostazioni) {

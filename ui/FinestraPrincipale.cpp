@@ -131,7 +131,7 @@ void FinestraPrincipale::CostruisciColonna() {
 
 void FinestraPrincipale::CollegaPannelli() {
     selezione_ = std::make_unique<SelezioneVistaQt>(
-        sessione_, *selettori_, *scala_, *this,
+        sessione_, vista_, *selettori_, *scala_, *this,
         AzioniVista{.InfoArm = [this] { InfoArm(); },
                     .AdattaFinestra = [this] { AdattaFinestra(vista_, sessione_.parete.Estensione); },
                     .Ridisegna = [this] { Ridisegna(); }});

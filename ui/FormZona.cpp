@@ -68,7 +68,7 @@ FormZona::FormZona(Sessione& sessione, const Vista& vista, InterfacciaFinestra& 
         done(QDialog::Rejected);
     });
     connect(ricalcola, &QPushButton::clicked, this, [this] {
-        RicalcolaPassoZona(sessione_.stato, sessione_.imp);
+        RicalcolaPassoZona(sessione_.stato, sessione_.imp, dati_);
         PanelAgg();
         infoAA();
     });

@@ -14,10 +14,11 @@ void Chiama(const std::function<void()>& azione) {
 
 }  // namespace
 
-SelezioneVistaQt::SelezioneVistaQt(Sessione& sessione, SelettoriVista& selettori,
+SelezioneVistaQt::SelezioneVistaQt(Sessione& sessione, const Vista& vista, SelettoriVista& selettori,
                                    PannelloScala& scala, InterfacciaFinestra& finestra,
                                    AzioniVista azioni)
     : sessione_(sessione),
+      vista_(vista),
       selettori_(selettori),
       scala_(scala),
       finestra_(finestra),
@@ -28,7 +29,7 @@ SelezioneVistaQt::SelezioneVistaQt(Sessione& sessione, SelettoriVista& selettori
 }
 
 void SelezioneVistaQt::AggiornaVisulalizzazione() {
-    DerivaStatoVista(sessione_.stato, sessione_.parete);
+    DerivaStatoVista(sessione_.stato, sessione_.imp, vista_, sessione_.parete);
     Chiama(azioni_.InfoArm);
     Chiama(azioni_.AdattaFinestra);
     Chiama(azioni_.Ridisegna);

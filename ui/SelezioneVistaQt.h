@@ -6,6 +6,7 @@ class InterfacciaFinestra;
 class PannelloScala;
 class SelettoriVista;
 struct Sessione;
+struct Vista;
 
 // What the view selection asks of the main window.
 struct AzioniVista {
@@ -15,13 +16,14 @@ struct AzioniVista {
 };
 
 // The view selection of the main window: the selectors and the range panel
-// bound to the session. The window makes one after placing the two widgets;
-// the view commands call AggiornaVisulalizzazione, the start-up and a
-// recent file call Option1_Click / Option2_Click.
+// bound to the session, and the view of the canvas, whose size the extents
+// of a view are measured for. The window makes one after placing the two
+// widgets; the view commands call AggiornaVisulalizzazione, the start-up and
+// a recent file call Option1_Click / Option2_Click.
 class SelezioneVistaQt {
 public:
-    SelezioneVistaQt(Sessione& sessione, SelettoriVista& selettori, PannelloScala& scala,
-                     InterfacciaFinestra& finestra, AzioniVista azioni);
+    SelezioneVistaQt(Sessione& sessione, const Vista& vista, SelettoriVista& selettori,
+                     PannelloScala& scala, InterfacciaFinestra& finestra, AzioniVista azioni);
 
     // Derives the display state, rebuilds the summary, fits the view and
     // redraws; the map modes with a range show it in the boxes.
@@ -41,6 +43,7 @@ private:
     void MostraScala();
 
     Sessione& sessione_;
+    const Vista& vista_;
     SelettoriVista& selettori_;
     PannelloScala& scala_;
     InterfacciaFinestra& finestra_;

@@ -4,7 +4,6 @@
 #include "design/ArmaturaPosizioniCordoli.h"
 #include "design/ArmaturaPosizioniScansione.h"
 #include "design/ArmaturaPosizioniTesti.h"
-#include "drawing/FormeFerriPiano.h"
 #include "drawing/Palette.h"
 #include "drawing/Primitive.h"
 #include "model/Impostazioni.h"
@@ -22,8 +21,8 @@
 
 // Lengths worked out by hand. Walls come from PareteAssiArmata: contour 3 cm
 // inside the outline, end legs of 22 cm. Zone bars are 12 mm: anchorage 62
-// cm, so the developed bars lap by 2 x 62 = 124 cm, while the label adds one
-// anchorage length of 62 cm per joint; bars are at most 600 cm long.
+// cm, so the developed bars lap by 2 x 62 = 124 cm, in the label as in the
+// bill; bars are at most 600 cm long.
 
 namespace {
 
@@ -140,38 +139,19 @@ TEST(RicalcolaArmature, MemorizzaZoneECordoliSenzaToccareLaDiffusa) {
     EXPECT_EQ(con.Derivati(), senza.Derivati()) << "zones change the distributed quantities";
 }
 
-TEST(TestoLunghezzaBarra, PezziInteriESovrapposizioni) {
+TEST(TestoPezziBarra, PezziUnitiDaPiu) {
     struct Caso {
         const char* nome;
-        float l, lungMax;
-        int lap;
+        std::vector<int> pezzi;
         const char* atteso;
     };
     const Caso casi[] = {
-        {.nome = "fits", .l = 480, .lungMax = 600, .lap = 62, .atteso = "480"},
-        // 1450 - 1200 + 60 = 310.
-        {.nome = "one full piece", .l = 1450, .lungMax = 1200, .lap = 60, .atteso = "1200+310"},
-        // 1450 - 1200 + 2 x 62 = 374, rounded up to 375.
-        {.nome = "two full pieces", .l = 1450, .lungMax = 600, .lap = 62, .atteso = "600+600+375"},
-        {.nome = "no maximum", .l = 1450, .lungMax = 0, .lap = 62, .atteso = "1450"},
-        {.nome = "negative maximum", .l = 1450, .lungMax = -600, .lap = 62, .atteso = "1450"},
-        // Split, these would write billions of pieces: written whole, as drawn.
-        {.nome = "far beyond the range", .l = 1e10f, .lungMax = 600, .lap = 62,
-         .atteso = "10000000000"},
-        {.nome = "range's length at a 0.001 cm maximum", .l = 200000, .lungMax = 0.001f,
-         .lap = 0, .atteso = "200000"},
+        {.nome = "one piece", .pezzi = {480}, .atteso = "480"},
+        {.nome = "split once", .pezzi = {600, 362}, .atteso = "600+362"},
+        {.nome = "split twice", .pezzi = {600, 600, 348}, .atteso = "600+600+348"},
+        {.nome = "too short to lay", .pezzi = {}, .atteso = "0"},
     };
-    for (const Caso& c : casi) EXPECT_EQ(TestoLunghezzaBarra(c.l, c.lungMax, c.lap), c.atteso) << c.nome;
-}
-
-// As many full pieces as a split draws are written; one more and the bar is
-// written whole.
-TEST(TestoLunghezzaBarra, PezziInteriAlPiuQuantiNeDisegnaLaSpezzatura) {
-    std::string attesi;
-    for (int i = 0; i < MassimoPezziFerro; ++i) attesi += "1+";
-    // The last piece carries the 0.5 cm left, rounded up to 5 cm.
-    EXPECT_EQ(TestoLunghezzaBarra(MassimoPezziFerro + 0.5f, 1.0f, 0), attesi + "5");
-    EXPECT_EQ(TestoLunghezzaBarra(MassimoPezziFerro + 1.0f, 1.0f, 0), "10001");
+    for (const Caso& c : casi) EXPECT_EQ(TestoPezziBarra(c.pezzi), c.atteso) << c.nome;
 }
 
 TEST(ArmaturaPosizioni, BarreSegniEdEtichette) {
@@ -181,6 +161,7 @@ TEST(ArmaturaPosizioni, BarreSegniEdEtichette) {
         float larghezzaParete;
         int descrizione;
         std::vector<std::string> testi;  // the number first
+        float lungMax = 600.0f;
     };
     const Caso casi[] = {
         // Five bars of 200: "L=200" is short, so one line.
@@ -189,12 +170,16 @@ TEST(ArmaturaPosizioni, BarreSegniEdEtichette) {
         // 140, 120.
         {"varying bars", {{100, 50}, {100, 150}, {200, 150}, {300, 50}}, 400, 1,
          {"1", "5" + Diam + "12/20", "L var. min.120, max.200"}},
-        // Bars of 800: one piece of 600 and 800 - 600 + 62 = 262, up to 265.
+        // Bars of 800: one piece of 600 and 800 - 600 + 124 = 324.
         {"one full piece", Riquadro(100, 50, 900, 150), 1000, 1,
-         {"1", "5" + Diam + "12/20", "L=600+265"}},
-        // Bars of 1300: 1300 - 1200 + 2 x 62 = 224, up to 225.
+         {"1", "5" + Diam + "12/20", "L=600+324"}},
+        // Bars of 1300: 600, 1300 - 600 + 124 = 824 over 600 again, and
+        // 824 - 600 + 124 = 348.
         {"two full pieces", Riquadro(100, 50, 1400, 150), 1500, 1,
-         {"1", "5" + Diam + "12/20", "L=600+600+225"}},
+         {"1", "5" + Diam + "12/20", "L=600+600+348"}},
+        // A maximum length not above the lap cannot split the bar: whole, as drawn.
+        {"maximum length below the lap", Riquadro(100, 50, 900, 150), 1000, 1,
+         {"1", "5" + Diam + "12/20 L=800"}, 100.0f},
         {"no full description", Riquadro(100, 50, 300, 150), 400, 0, {"1"}},
     };
     for (const Caso& c : casi) {
@@ -202,6 +187,7 @@ TEST(ArmaturaPosizioni, BarreSegniEdEtichette) {
         ZonaOrizzontale(p, c.zona, 120, 50, 150);
         BancoDisegno banco;
         banco.Imp.DescrizioneCompleta = c.descrizione;
+        banco.Imp.LungMaxFerri = c.lungMax;
         ArmaturaPosizioni(p, 10.0f, 0.0f, IntegrativaPiu, banco.InDxf());
         const auto barre = SulLayer(banco.Flusso, "LINE", "ARM_INTEGR2");
         ASSERT_EQ(barre.size(), 5u) << c.nome;

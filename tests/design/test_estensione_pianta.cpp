@@ -5,11 +5,17 @@
 #include "design/DisElementiVista.h"
 #include "design/DisTavola.h"
 #include "design/EstensioneTavola.h"
+#include "design/GeometriaZona.h"
+#include "design/LeggiParete.h"
+#include "design/ListaPosizioniModifiche.h"
+#include "design/ListaPosizioniSelezione.h"
 #include "design/Modifica.h"
 #include "drawing/ComandiVista.h"
 #include "drawing/QuotaturaAutomatica.h"
 #include "drawing/QuoteFormato.h"
 #include "model/Sezioni.h"
+#include "FinestraRegistrata.h"
+#include "Fixture.h"
 #include "SessionePosizioni.h"
 #include "TelaRegistrata.h"
 
@@ -69,18 +75,18 @@ TEST_P(EstensioneVista, FittedToItsExtentsTheViewLandsWhollyOnTheCanvas) {
     PareteConVista w(caso.sezioni);
     const Parete& p = w.banco.S.parete;
     ASSERT_EQ(p.UltSezione, caso.sezioni - 1);
+    // A canvas of 800 x 600 pixels fitted as the window fits it.
+    BancoDisegno banco;
+    banco.VistaTela.LarghezzaTela = banco.Tela.Larghezza();
+    banco.VistaTela.AltezzaTela = banco.Tela.Altezza();
     const Rettangolo est =
-        caso.vista == VistaTavola ? EstensioneTavola(p) : EstensionePianta(p, caso.vista);
+        caso.vista == VistaTavola ? EstensioneTavola(p, w.banco.S.imp, banco.VistaTela)
+                                   : EstensionePianta(p, w.banco.S.imp, banco.VistaTela, caso.vista);
     // Never less than the elevation's frame.
     EXPECT_LE(est.Xmin, p.EstPianta.Xmin);
     EXPECT_LE(est.Ymin, p.EstPianta.Ymin);
     EXPECT_GE(est.Xmax, p.EstPianta.Xmax);
     EXPECT_GE(est.Ymax, p.EstPianta.Ymax);
-
-    // A canvas of 800 x 600 pixels fitted as the window fits it.
-    BancoDisegno banco;
-    banco.VistaTela.LarghezzaTela = banco.Tela.Larghezza();
-    banco.VistaTela.AltezzaTela = banco.Tela.Altezza();
     AdattaFinestra(banco.VistaTela, est);
     const BersaglioSchermo schermo = banco.Schermo();
     const BersagliPassata b{schermo, schermo};
@@ -121,19 +127,92 @@ INSTANTIATE_TEST_SUITE_P(
                        .titolo = "Armatura integrativa lato -"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A zone dragged on the sample wall with the full description of the
+// positions on, as the engineer draws it and confirms it.
+struct CasoEtichettaAlBordo {
+    const char* nome;
+    int vista;  // the view id shown
+    int direzione;
+    float x1, y1, x2, y2;
+};
+
+void PrintTo(const CasoEtichettaAlBordo& c, std::ostream* os) { *os << c.nome; }
+
+class EtichettaAlBordo : public ::testing::TestWithParam<CasoEtichettaAlBordo> {};
+
+// Fitted to its extents, the view holds every text whole, the zone's label
+// among them: the extents were measured with the default settings, whose
+// labels carry the number only, and left the description out.
+TEST_P(EtichettaAlBordo, EveryLabelInsideTheFittedView) {
+    const CasoEtichettaAlBordo& c = GetParam();
+    Sessione s;
+    FinestraRegistrata finestra;
+    ASSERT_TRUE(LeggiParete(s, PercorsoEsempio("PARETE_ESEMPIO.SET"), finestra).Riuscito());
+    s.imp.DescrizioneCompleta = 1;
+    s.imp.LungMaxFerri = 600.0f;
+    StatoInterfaccia& st = s.stato;
+    st.LatoAttivo = 0;
+    st.DirezioneAttiva = c.direzione;
+    st.TipoMappa = 5 + 2 * c.direzione;
+    st.Modo = ModoInput::NuovaZonaInCorso;
+    st.NuovoElemento = -1;
+    st.PosCorrente.Diametro = s.parete.DiamIntegrativa;
+    ImpostaZonaDaPunti(st, s.parete, s.imp, c.x1, c.y1, c.x2, c.y2);
+    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
+    st.PosCorrente.Passo = 20.0f;
+    st.IndiceCorrente = s.parete.UltPosizione + 1;
+    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    const Parete& p = s.parete;
+
+    BancoDisegno banco;
+    banco.Imp = s.imp;
+    banco.VistaTela.LarghezzaTela = banco.Tela.Larghezza();
+    banco.VistaTela.AltezzaTela = banco.Tela.Altezza();
+    const Rettangolo est = c.vista == VistaTavola ? EstensioneTavola(p, s.imp, banco.VistaTela)
+                                                  : EstensionePianta(p, s.imp, banco.VistaTela, c.vista);
+    AdattaFinestra(banco.VistaTela, est);
+    const BersaglioSchermo schermo = banco.Schermo();
+    const BersagliPassata b{schermo, schermo};
+    if (c.vista == VistaTavola) DisTavola(p, b);
+    else DisPiantaConSezioni(p, c.vista, b);
+
+    bool etichetta = false;
+    for (const TrattoTela& t : banco.Tela.DiTipo("Testo")) {
+        if (t.Testo.find("L=") != std::string::npos || t.Testo.find("L var.") == 0) etichetta = true;
+        const CasellaPixel box = CasellaTratto(t);
+        EXPECT_TRUE(box.Dentro(banco.Tela.Larghezza(), banco.Tela.Altezza()))
+            << "\"" << t.Testo << "\" at " << box.Xmin << ", " << box.Ymin << " - " << box.Xmax
+            << ", " << box.Ymax;
+    }
+    EXPECT_TRUE(etichetta) << "the zone's lengths";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PareteDiEsempio, EtichettaAlBordo,
+    ::testing::Values(
+        // The reproduction: "7Ø12/20 / L var. min.94, max.600+260" was cut by
+        // the canvas's right edge.
+        CasoEtichettaAlBordo{.nome = "HorizontalBarsAcrossTheWall", .vista = 2, .direzione = 1,
+                             .x1 = 5, .y1 = 8, .x2 = 795, .y2 = 110},
+        CasoEtichettaAlBordo{.nome = "VerticalBarsAtTheRightEdge", .vista = 2, .direzione = 0,
+                             .x1 = 700, .y1 = 5, .x2 = 795, .y2 = 240},
+        CasoEtichettaAlBordo{.nome = "TheSheet", .vista = VistaTavola, .direzione = 1,
+                             .x1 = 5, .y1 = 8, .x2 = 795, .y2 = 110}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // A colour map draws within the elevation's frame: its extents are the frame.
 TEST(EstensioneVista, AMapKeepsTheFrame) {
     PareteConVista w(2);
     const Parete& p = w.banco.S.parete;
-    EXPECT_EQ(EstensionePianta(p, VistaMappa), p.EstPianta);
+    EXPECT_EQ(EstensionePianta(p, w.banco.S.imp, Vista{}, VistaMappa), p.EstPianta);
 }
 
 // The title of the view stands above the frame: the extents reach above it.
 TEST(EstensioneVista, TheTitleStandsAboveTheFrame) {
     PareteConVista w(2);
     const Parete& p = w.banco.S.parete;
-    EXPECT_GT(EstensionePianta(p, 0).Ymax, p.EstPianta.Ymax);
-    EXPECT_LT(EstensionePianta(p, 0).Ymin, p.EstPianta.Ymin) << "the sections under it";
+    EXPECT_GT(EstensionePianta(p, w.banco.S.imp, Vista{}, 0).Ymax, p.EstPianta.Ymax);
+    EXPECT_LT(EstensionePianta(p, w.banco.S.imp, Vista{}, 0).Ymin, p.EstPianta.Ymin) << "the sections under it";
 }
 
 }  // namespace

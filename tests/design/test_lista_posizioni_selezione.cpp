@@ -75,10 +75,11 @@ TEST(CreaPosizioneDaSelezione, NewZoneTakesTheActiveLayerAndASpacingFromTheLarge
         float media;  // over the 8 nodes inside
         float passo;
     };
-    // Nodes inside 100..300 x 100..200: x 125..275, y 125 and 175; node 0 is outside.
+    // Nodes inside 100..300 x 100..200: x 125..275, y 125 and 175; node 0 is
+    // outside. 1 cm2/m of 12 mm bars is 113 cm, within the settings' 30.
     const Caso casi[] = {
         {.nome = "a larger need outside counts not", .tipoMappa = 8, .tutti = 1.0f, .nodo0 = 9.0f, .massimo = 1.0f, .media = 1.0f,
-         .passo = 100.0f},
+         .passo = 30.0f},
         {.nome = "nothing missing", .tipoMappa = 8, .tutti = 0.0f, .nodo0 = 0.0f, .massimo = 0.0f, .media = 0.0f,
          .passo = 30.0f},
         {.nome = "only excess", .tipoMappa = 8, .tutti = -3.0f, .nodo0 = 0.0f, .massimo = 0.0f, .media = -3.0f,

@@ -239,10 +239,15 @@ TEST(RitagliaZonaRegione, BandAcrossTheDoorOfTheGeneratedWall) {
     EXPECT_NEAR(AreaPari(anelli), (94.0 + 354.5) * 40.0, 1e-3);
     EXPECT_NEAR(AreaPari(anelli), AreaAttesa(p, s.imp, pos), 1e-3);
     const std::vector<Barra> barre = BarreDisegnate(p, IntegrativaPiu);
-    ASSERT_EQ(barre.size(), 4u);  // two lines, each in two pieces
+    // Nothing missing: the spacing proposed is half the 45 cm band, 20. The
+    // lines at 159 (the edge at 158.5 moved in) and 178.5 each lay two pieces;
+    // the third, 198.5, falls on the far edge as the file keeps it and lays none.
+    ASSERT_FLOAT_EQ(pos.Passo, 20.0f);
+    ASSERT_EQ(barre.size(), 4u);
     BarreNelMuro(p, barre);
     for (const Barra& b : barre) EXPECT_TRUE(std::max(b.X1, b.X2) <= 97.001 || std::min(b.X1, b.X2) >= 222.999);
-    EXPECT_LT(pos.LungTotale, 1188.0f);
+    // Less than two whole lines through the door, 594 cm each.
+    EXPECT_LT(pos.LungTotale, 2 * 594.0f);
     const auto misura = MisuraArmaturaPosizioni(p, s.imp, IntegrativaPiu);
     ASSERT_TRUE(misura.has_value());
     EXPECT_FLOAT_EQ(misura->back().LungTotale, pos.LungTotale);

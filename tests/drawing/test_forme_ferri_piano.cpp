@@ -10,8 +10,7 @@
 void PrintTo(const PezzoFerro& p, std::ostream* os) {
     *os << "{tipo " << static_cast<int>(p.Tipo) << ", " << p.Inizio << ".." << p.Fine
         << ", gambe " << p.GambaIniziale << p.GambaFinale << ", prolunga " << p.Prolunga
-        << ", etichetta " << p.CentroEtichetta << "+" << p.ScostamentoEtichetta << ", scritta "
-        << (p.LunghezzaScritta ? std::to_string(*p.LunghezzaScritta) : "-") << ", contata "
+        << ", etichetta " << p.CentroEtichetta << "+" << p.ScostamentoEtichetta << ", contata "
         << (p.LunghezzaContata ? std::to_string(*p.LunghezzaContata) : "-") << "}";
 }
 
@@ -63,7 +62,7 @@ struct Caso {
 }  // namespace
 
 // Pieces as {type, start, end, start leg, end leg, run-on, label centre, label
-// offset, length written, length counted}.
+// offset, length counted}.
 TEST(PianificaPezzi, CasiCalcolatiAMano) {
     const Caso casi[] = {
         // 1300 > 600: split. 1300 - 600 = 700 > 40: full 0..600, rest 700 + 104
@@ -71,85 +70,71 @@ TEST(PianificaPezzi, CasiCalcolatiAMano) {
         // 204 + 104 = 308 from 992. 308 < 600: last 992..1300. Drawn 1508.
         {.nome = "1300 cm, 600 cm bars, 104 cm laps",
          .campata = Orizzontale(1300, 104),
-         .attesi = {{Intero, 0, 600, false, false, 0, 300, 1.5f, 600.0f, std::nullopt},
-                    {Intero, 496, 1096, false, false, 0, 796, 1.5f, 600.0f, std::nullopt},
-                    {Ultimo, 992, 1300, false, false, 0, 1146, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Intero, 0, 600, false, false, 0, 300, 1.5f, std::nullopt},
+                    {Intero, 496, 1096, false, false, 0, 796, 1.5f, std::nullopt},
+                    {Ultimo, 992, 1300, false, false, 0, 1146, 1.5f, std::nullopt}}},
         // The same as a vertical bar: every full piece counts as one 600 cm bar.
         {.nome = "1300 cm vertical",
          .campata = Verticale(1300, 104),
-         .attesi = {{Intero, 0, 600, false, false, 0, 300, 1.5f, 600.0f, 600},
-                    {Intero, 496, 1096, false, false, 0, 796, 1.5f, 600.0f, 600},
-                    {Ultimo, 992, 1300, false, false, 0, 1146, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Intero, 0, 600, false, false, 0, 300, 1.5f, 600},
+                    {Intero, 496, 1096, false, false, 0, 796, 1.5f, 600},
+                    {Ultimo, 992, 1300, false, false, 0, 1146, 1.5f, std::nullopt}}},
         // 1120 - 600 = 520 > 40: full 0..600, rest 520 + 104 = 624 from 496.
         // 624 - 600 = 24, within the 40 cm reserve: shortened 496..1056 (560),
         // then the last from 1056 - 104 = 952 to 1120 (168).
         {.nome = "full, shortened, last",
          .campata = Orizzontale(1120, 104),
-         .attesi = {{Intero, 0, 600, false, false, 0, 300, 1.5f, 600.0f, std::nullopt},
-                    {Accorciato, 496, 1056, false, false, 0, 776, 2.0f, std::nullopt,
-                     std::nullopt},
-                    {Ultimo, 952, 1120, false, false, 0, 1036, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Intero, 0, 600, false, false, 0, 300, 1.5f, std::nullopt},
+                    {Accorciato, 496, 1056, false, false, 0, 776, 2.0f, std::nullopt},
+                    {Ultimo, 952, 1120, false, false, 0, 1036, 1.5f, std::nullopt}}},
         // 620 - 600 = 20, within the 40 cm reserve: a piece of 600 - 40 = 560,
         // labelled 2 cm off, then the last from 560 - 50 = 510 to 620 (110).
         {.nome = "shortened then last",
          .campata = Orizzontale(620, 50),
-         .attesi = {{Accorciato, 0, 560, false, false, 0, 280, 2.0f, std::nullopt,
-                     std::nullopt},
-                    {Ultimo, 510, 620, false, false, 0, 565, 1.5f, std::nullopt,
-                     std::nullopt}}},
-        // A vertical bar labels the shortened piece with its planned 560.
+         .attesi = {{Accorciato, 0, 560, false, false, 0, 280, 2.0f, std::nullopt},
+                    {Ultimo, 510, 620, false, false, 0, 565, 1.5f, std::nullopt}}},
+        // A vertical bar lays the shortened piece as its planned 560.
         {.nome = "shortened then last, vertical",
          .campata = Verticale(620, 50),
-         .attesi = {{Accorciato, 0, 560, false, false, 0, 280, 2.0f, 560.0f, std::nullopt},
-                    {Ultimo, 510, 620, false, false, 0, 565, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Accorciato, 0, 560, false, false, 0, 280, 2.0f, std::nullopt},
+                    {Ultimo, 510, 620, false, false, 0, 565, 1.5f, std::nullopt}}},
         // 794 >= 600 - 22 - 22 = 556: split. The first piece leaves room for the
         // start leg: 600 - 22 = 578, 794 - 578 = 216 > 40: full 0..578, rest 216 +
         // 104 = 320 from 474, last 474..794 with the end leg. 22 + 578 + 320 + 22.
         {.nome = "legs",
          .campata = ConGambe(Orizzontale(794, 104), 22),
-         .attesi = {{Intero, 0, 578, true, false, 0, 289, 1.5f, 600.0f, std::nullopt},
-                    {Ultimo, 474, 794, false, true, 0, 634, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Intero, 0, 578, true, false, 0, 289, 1.5f, std::nullopt},
+                    {Ultimo, 474, 794, false, true, 0, 634, 1.5f, std::nullopt}}},
         // 556 is not below 600 - 22 - 22, so the bar is planned, but 556 - 578 <
         // 0: its first piece is its last and carries both legs.
         {.nome = "first piece is the last",
          .campata = ConGambe(Orizzontale(556, 104), 22),
-         .attesi = {{Ultimo, 0, 556, true, true, 0, 278, 1.5f, std::nullopt, std::nullopt}}},
+         .attesi = {{Ultimo, 0, 556, true, true, 0, 278, 1.5f, std::nullopt}}},
         {.nome = "below the maximum length less the legs",
          .campata = ConGambe(Orizzontale(555, 104), 22),
-         .attesi = {{Unico, 0, 555, true, true, 0, 277.5f, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Unico, 0, 555, true, true, 0, 277.5f, 1.5f, std::nullopt}}},
         // 1000 is over 600, but 600 is not above a 600 cm lap: the bar stays whole.
         {.nome = "maximum length not above the lap",
          .campata = Orizzontale(1000, 600),
-         .attesi = {{Unico, 0, 1000, false, false, 0, 500, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Unico, 0, 1000, false, false, 0, 500, 1.5f, std::nullopt}}},
         // 600 - 570 = 30 leaves no room for the shortened piece.
         {.nome = "start leg leaves no room",
          .campata = ConGambe(Orizzontale(1000, 50), 570),
-         .attesi = {{Unico, 0, 1000, true, true, 0, 500, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Unico, 0, 1000, true, true, 0, 500, 1.5f, std::nullopt}}},
         // A segment under a slab runs on by the lap: 300 < 600 - 124, one line
         // from 0 to 424.
         {.nome = "run-on of a whole segment",
          .campata = ConFine(Verticale(300, 124), FineCampata::Prolunga, 124),
-         .attesi = {{Unico, 0, 300, false, false, 124, 150, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Unico, 0, 300, false, false, 124, 150, 1.5f, std::nullopt}}},
         // 500 >= 600 - 124: planned; 500 < 600: the last piece, whose run-on is
         // a stretch of its own from 500 to 624.
         {.nome = "run-on of a last piece",
          .campata = ConFine(Verticale(500, 124), FineCampata::Prolunga, 124),
-         .attesi = {{Ultimo, 0, 500, false, false, 124, 250, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Ultimo, 0, 500, false, false, 124, 250, 1.5f, std::nullopt}}},
         // A top leg of -4 cm (meshes deeper than the wall) ends the whole bar at 296.
         {.nome = "non-positive top leg",
          .campata = ConFine(Verticale(300, 124), FineCampata::Libera, -4),
-         .attesi = {{Unico, 0, 300, false, false, -4, 150, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Unico, 0, 300, false, false, -4, 150, 1.5f, std::nullopt}}},
         // 1000 - 600.5 = 399.5 > 40: full 0..600.5, counted as a 600 bar (the
         // half goes to even), rest 449.5 from 550.5.
         {.nome = "full piece counted as one rounded bar",
@@ -159,9 +144,8 @@ TEST(PianificaPezzi, CasiCalcolatiAMano) {
                  c.LungMax = 600.5f;
                  return c;
              }(),
-         .attesi = {{Intero, 0, 600.5f, false, false, 0, 300.25f, 1.5f, 600.5f, 600},
-                    {Ultimo, 550.5f, 1000, false, false, 0, 775.25f, 1.5f, std::nullopt,
-                     std::nullopt}}},
+         .attesi = {{Intero, 0, 600.5f, false, false, 0, 300.25f, 1.5f, 600},
+                    {Ultimo, 550.5f, 1000, false, false, 0, 775.25f, 1.5f, std::nullopt}}},
     };
     for (const Caso& c : casi) EXPECT_EQ(PianificaPezzi(c.campata), c.attesi) << c.nome;
 }

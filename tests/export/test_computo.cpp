@@ -3,9 +3,11 @@
 #include "export/ComputoFile.h"
 #include "export/ComputoQuantita.h"
 #include "export/NomeEsportazione.h"
+#include "interaction/TestoFormZona.h"
 #include "model/Impostazioni.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
+#include "model/StatoInterfaccia.h"
 
 #include "Fixture.h"
 #include "FinestraRegistrata.h"
@@ -54,6 +56,46 @@ TEST(ComputoQuantita, StaffeContateVersoIlBassoELunghezzaConVentiDiametri) {
     EXPECT_EQ(Staffe(p.Posizioni[4], p).Numero, 16);  // 500 / 30 = 16.67
     EXPECT_FLOAT_EQ(Staffe(p.Posizioni[3], p).Lunghezza, 100.0f);
     EXPECT_NEAR(Staffe(p.Posizioni[3], p).Peso, 9.8646f, 1e-3f);
+}
+
+// A ring beam of cover 2 on a wall of cover 3 (20 thick): its stirrups run
+// within its own cover, 2 x 30 + 2 x 20 - 4 x 2 - 4 + 16 = 104 cm, not the
+// 100 the wall's cover gives.
+TEST(ComputoQuantita, StaffeColCopriferroDelCordolo) {
+    Parete p = PareteComputo(0);
+    ASSERT_FLOAT_EQ(p.Copriferro, 3.0f);
+    p.Posizioni[3].CopriferroCordolo = 2.0f;
+    const StaffeCordolo s = Staffe(p.Posizioni[3], p);
+    EXPECT_FLOAT_EQ(s.Lunghezza, 104.0f);
+    EXPECT_EQ(s.Numero, 25);
+    EXPECT_NEAR(s.Peso, AreaBarra(8) * PesoSpecificoFerro * 104.0f * 25, 1e-4f);
+    EXPECT_NE(Documento(p).find("\\cell  St. \u00d8 8\\cell  104.0\\cell  2600.0\\cell"), std::string::npos);
+}
+
+// The ring-beam dialog and the bill count the same longitudinal bars, four,
+// with stirrups of 2 legs or of 4: "4 + 4" in the dialog against 4 bars in
+// the bill was the fault.
+TEST(ComputoQuantita, CorrentiDelCordoloComeNelDialogo) {
+    for (const int bracci : {2, 4}) {
+        SCOPED_TRACE(bracci);
+        Parete p = PareteComputo(0);
+        StatoInterfaccia stato;
+        stato.PosCorrente = p.Posizioni[3];
+        stato.PosCorrente.NumBracci = bracci;
+        p.Posizioni[3].NumBracci = bracci;
+        std::smatch m;
+        const std::string dialogo = TestoFormCordolo(p, stato);
+        const std::regex correnti(R"(\s?(\d+) \+\s?(\d+) )" + std::string("\u00d8") + R"(16\\par )");
+        ASSERT_TRUE(std::regex_search(dialogo, m, correnti)) << dialogo;
+        const int nelDialogo = std::stoi(m[1]) + std::stoi(m[2]);
+        EXPECT_EQ(nelDialogo, 4);
+        const std::string documento = Documento(p);
+        EXPECT_NE(documento.find("\\intbl  4)\\cell  " + std::to_string(nelDialogo) + " \\cell  \u00d8 16"),
+                  std::string::npos);
+        // 500 cm each: 2000 cm of 16 mm bars.
+        EXPECT_FLOAT_EQ(PesoCorrentiCordolo(p.Posizioni[3]),
+                        static_cast<float>(500.0 * AreaBarra(16) * PesoSpecificoFerro * nelDialogo));
+    }
 }
 
 TEST(ComputoQuantita, PassoNulloNonDaStaffeInveceDiDividerePerZero) {
@@ -208,8 +250,10 @@ TEST(ComputoLotto, PareteRifiutataSaltataDopoIlMessaggioERiepilogoDellePareteCom
     EXPECT_EQ(std::count(messaggi.begin(), messaggi.end(), "Il file non \u00e8 di una parete."), 1);
     EXPECT_EQ(Conta(t, "Parete in c.a. n."), 2);
     EXPECT_NE(t.find("Pareti c.a. computate:  2\\par "), std::string::npos);
-    // The ring beam's length is measured again: the reinforcement file does not keep it.
-    EXPECT_NE(t.find("\\cell  25 \\cell  St. \u00d8 8\\cell  100.0\\cell  2500.0\\cell"), std::string::npos);
+    // The ring beam's length is measured again: the reinforcement file does not
+    // keep it. Its band lies on no side of the wall, so it has no cover of its
+    // own: 2 x 30 + 2 x 20 - 0 - 4 + 16 = 112 cm a stirrup.
+    EXPECT_NE(t.find("\\cell  25 \\cell  St. \u00d8 8\\cell  112.0\\cell  2800.0\\cell"), std::string::npos);
     const std::vector<float> pesi = Numeri(t, "Peso totale dei ferri");
     const std::vector<float> volumi = Numeri(t, "Volume calcestruzzo");
     ASSERT_EQ(pesi.size(), 3u);

@@ -2,8 +2,11 @@
 
 #include "design/ArmaturaPosizioni.h"
 #include "design/GeometriaZona.h"
+#include "design/LeggiParete.h"
 #include "design/ListaPosizioni.h"
+#include "design/ListaPosizioniSelezione.h"
 #include "design/Modifica.h"
+#include "design/PassoZona.h"
 #include "drawing/Vista.h"
 #include "interaction/TestoFormZona.h"
 #include "model/CampoNumerico.h"
@@ -226,7 +229,7 @@ TEST_F(FormZonaDati, TheReportBalancesTheAreaAndNamesTheFace) {
 
 TEST_F(FormZonaDati, RecomputeSpacingAndEditThePerimeter) {
     s.stato.AreaRichiestaMax = 0.0f;
-    RicalcolaPassoZona(s.stato, s.imp);
+    RicalcolaPassoZona(s.stato, s.imp, dati);
     EXPECT_FLOAT_EQ(s.stato.PosCorrente.Passo, s.imp.PassoMaxIntegrativa);
     ModificaPerimetroZona(s.stato, vista);
     EXPECT_EQ(s.stato.Modo, ModoInput::ModificaZona);
@@ -330,3 +333,67 @@ TEST(FormZonaDatiObliqua, TheReportCountsTheBarsOfTheStoredZone) {
     const std::size_t punto = lunghezza.find('.');
     EXPECT_TRUE(punto == std::string::npos || lunghezza.size() - punto == 2) << lunghezza;
 }
+
+namespace {
+
+struct CasoProposta {
+    const char* nome;
+    int direzione;
+    float x1, y1, x2, y2;
+    float larghezza;  // of the band across the bars, cm
+};
+
+void PrintTo(const CasoProposta& c, std::ostream* os) { *os << c.nome; }
+
+class PropostaZona : public ::testing::TestWithParam<CasoProposta> {};
+
+}  // namespace
+
+// A zone drawn on the sample wall and confirmed as the dialog opens: its
+// proposed spacing is within the settings' largest, 30 cm, and half its band,
+// the report counts two bars at least and "Ok" takes it without a word.
+TEST_P(PropostaZona, TheDialogAcceptsTheProposedZone) {
+    const CasoProposta& c = GetParam();
+    CartellaTemporanea cartella;
+    Sessione s;
+    FinestraRegistrata finestra;
+    ASSERT_TRUE(LeggiParete(s, PercorsoEsempio("PARETE_ESEMPIO.SET"), finestra).Riuscito());
+    ASSERT_FLOAT_EQ(s.imp.PassoMaxIntegrativa, 30.0f);
+    StatoInterfaccia& st = s.stato;
+    st.LatoAttivo = 0;
+    st.DirezioneAttiva = c.direzione;
+    st.TipoMappa = 5 + 2 * c.direzione;
+    st.Modo = ModoInput::NuovaZonaInCorso;
+    st.NuovoElemento = 1;
+    ImpostaZonaDaPunti(st, s.parete, s.imp, c.x1, c.y1, c.x2, c.y2);
+    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
+    st.IndiceCorrente = s.parete.UltPosizione + 1;
+    ASSERT_FLOAT_EQ(LarghezzaTrattoZona(st.PosCorrente, c.direzione), c.larghezza);
+    const float passo = st.PosCorrente.Passo;
+    EXPECT_LE(passo, 30.0f);
+    EXPECT_LE(passo, c.larghezza / 2.0f);
+
+    DatiFormZona dati = ApriFormZona(st, s.imp);
+    EXPECT_GE(BarreZonaDaMemorizzare(dati, s).Numero, 2);
+    const std::string rtf = TestoFormZona(dati, s);
+    EXPECT_EQ(rtf.find("Errore: passo > larghezza!"), std::string::npos) << rtf;
+    // "Ricalcola passo" proposes the same.
+    RicalcolaPassoZona(st, s.imp, dati);
+    EXPECT_FLOAT_EQ(st.PosCorrente.Passo, passo);
+
+    FinestraRegistrata ok;
+    OkFormZona(dati, s, ok);
+    EXPECT_EQ(st.PosAccettata, 1);
+    EXPECT_TRUE(ok.Messaggi().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PareteDiEsempio, PropostaZona,
+    ::testing::Values(
+        // The reproduction: 0.1 cm2/m missing proposed 100 over a band of 140.
+        CasoProposta{.nome = "VerticalBarsOverLittleMissingArea", .direzione = 0,
+                     .x1 = 420, .y1 = 30, .x2 = 560, .y2 = 200, .larghezza = 140},
+        // A band of 30 across horizontal bars: half of it, 15.
+        CasoProposta{.nome = "NarrowBandOfHorizontalBars", .direzione = 1,
+                     .x1 = 420, .y1 = 30, .x2 = 560, .y2 = 60, .larghezza = 30}),
+    [](const auto& info) { return std::string(info.param.nome); });

@@ -2,6 +2,8 @@
 
 #include "FinestraRegistrata.h"
 #include "design/LegendaMappa.h"
+#include "drawing/Vista.h"
+#include "model/Impostazioni.h"
 #include "model/Parete.h"
 #include "model/StatoInterfaccia.h"
 
@@ -16,6 +18,9 @@ constexpr int LatoAttivoPrima = 7;
 constexpr float MaxPrima = -1.0f;
 constexpr float MinPrima = -2.0f;
 
+// The walls here are not loaded: the extents are the frames they hold.
+const Impostazioni imp;
+const Vista tela;
 const Rettangolo Pianta{0.0f, 0.0f, 300.0f, 200.0f};
 const Rettangolo Tavola{-50.0f, -80.0f, 900.0f, 400.0f};
 
@@ -100,7 +105,7 @@ TEST(SelezioneVista, DerivedValuesFollowTheTable) {
         s.ModoVista = r.modo;
         s.LatoCorrente = r.lato;
         s.DirezioneCorrente = r.direzione;
-        DerivaStatoVista(s, p);
+        DerivaStatoVista(s, imp, tela, p);
         EXPECT_EQ(s.StatoVista, r.statoVista) << r.nome;
         EXPECT_EQ(s.TipoMappa, r.tipoMappa) << r.nome;
         EXPECT_EQ(s.VistaCorrente, r.vista) << r.nome;
@@ -119,11 +124,11 @@ TEST(SelezioneVista, ATypedRangeGivesWayWhenTheMapIsChosenAgain) {
     Parete p = PareteStatistiche();
     StatoInterfaccia s;
     s.ModoVista = 4;
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     FinestraRegistrata finestra;
     EXPECT_EQ(ApplicaScala(s, p, "6", "2", finestra), EsitoScala::Presa);
     EXPECT_EQ(s.ScalaMax, 6.0f);
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     EXPECT_EQ(s.ScalaMax, 10.0f);
     EXPECT_EQ(s.ScalaMin, 1.0f);
 }
@@ -277,7 +282,7 @@ TEST(SelezioneVista, ARangeNotTypedFollowsTheDataAfterAChange) {
     Parete p = PareteStatistiche();
     StatoInterfaccia s;
     s.ModoVista = 5;  // excess, layer 0: 1-5
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     ASSERT_EQ(s.ScalaMax, 5.0f);
     p.Nodi[1].Mancante[0] = -9.0f;
     SeguiDatiScala(s, p);
@@ -290,7 +295,7 @@ TEST(SelezioneVista, ATypedRangeStaysThroughChangesUntilDefault) {
     Parete p = PareteStatistiche();
     StatoInterfaccia s;
     s.ModoVista = 5;
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     FinestraRegistrata finestra;
     ASSERT_EQ(ApplicaScala(s, p, "6", "2", finestra), EsitoScala::Presa);
     EXPECT_TRUE(s.ScalaImpostata);
@@ -310,7 +315,7 @@ TEST(SelezioneVista, ARefusedRangeIsNotTheEngineers) {
     Parete p = PareteStatistiche();
     StatoInterfaccia s;
     s.ModoVista = 5;
-    DerivaStatoVista(s, p);
+    DerivaStatoVista(s, imp, tela, p);
     FinestraRegistrata finestra;
     EXPECT_EQ(ApplicaScala(s, p, "abc", "-1", finestra), EsitoScala::Rifiutata);
     EXPECT_FALSE(s.ScalaImpostata);
@@ -334,7 +339,7 @@ TEST(SelezioneVista, AWallWithoutNodesHasNoRange) {
     for (int modo : {4, 5}) {
         StatoInterfaccia s = StatoPrima();  // the range of a previous wall
         s.ModoVista = modo;
-        DerivaStatoVista(s, p);
+        DerivaStatoVista(s, imp, tela, p);
         EXPECT_EQ(s.ScalaMax, 0.0f) << modo;
         EXPECT_EQ(s.ScalaMin, 0.0f) << modo;
         EXPECT_EQ(TestiRiquadroScala(s, p), TestiScala{}) << modo;

@@ -18,6 +18,7 @@ PosizioneArm Cordolo500(float passoStaffe, int diamCorrenti) {
     PosizioneArm c = Posizione(Cordolo, 0, 8, passoStaffe, 500.0f);
     c.DiamCorrenti = diamCorrenti;
     c.Larghezza = 30.0f;
+    c.CopriferroCordolo = 3.0f;
     return c;
 }
 

@@ -8,6 +8,9 @@
 #include "TelaRegistrata.h"
 
 #include "design/CaricaProgetto.h"
+#include "design/GeometriaZona.h"
+#include "design/ListaPosizioniModifiche.h"
+#include "design/ListaPosizioniSelezione.h"
 #include "design/MappaIntervalli.h"
 #include "design/Modifica.h"
 #include "design/Ridisegna.h"
@@ -434,3 +437,50 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAdattamento{.nome = "DueSezioni", .orizzontali = {{{-25, 80}, {825, 80}}},
                         .verticali = {{{350, -25}, {350, 425}}}}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The zone of the sample wall dragged from (5, 8) to (795, 110) with the full
+// description of the positions: its label, "7Ø12/20" over the lengths, stands
+// beside the wall's right edge and was cut by the canvas at the zone view's
+// fit and at "Vista totale".
+TEST_F(FinestraViste, TheZoneLabelAtTheWallsEdgeStaysWholeOnTheCanvas) {
+    Avvia();
+    sessione.imp.DescrizioneCompleta = 1;
+    sessione.imp.LungMaxFerri = 600.0f;
+    StatoInterfaccia& st = sessione.stato;
+    st.LatoAttivo = 0;
+    st.DirezioneAttiva = 1;
+    st.TipoMappa = 5 + 2;
+    st.Modo = ModoInput::NuovaZonaInCorso;
+    st.NuovoElemento = -1;
+    st.PosCorrente.Diametro = sessione.parete.DiamIntegrativa;
+    ImpostaZonaDaPunti(st, sessione.parete, sessione.imp, 5, 8, 795, 110);
+    FinestraRegistrata eventi;
+    ASSERT_TRUE(CreaPosizioneDaSelezione(sessione, eventi, OrigineZona::Nuova, st.Modo));
+    st.PosCorrente.Passo = 20.0f;
+    st.IndiceCorrente = sessione.parete.UltPosizione + 1;
+    ASSERT_TRUE(ConfermaPosizione(sessione, *finestra));
+    QCoreApplication::processEvents();
+
+    const auto etichettaIntera = [&](const std::string& quando) {
+        const Vista& v = finestra->VistaTela();
+        TelaRegistrata tela(v.LarghezzaTela, v.AltezzaTela);
+        RiquadroRegistrato riquadro;
+        FinestraRegistrata altri;
+        Ridisegna(sessione, DestinazioneSchermo{tela, v, riquadro, altri});
+        bool lunghezze = false;
+        for (const TrattoTela& t : tela.DiTipo("Testo")) {
+            if (t.Testo.rfind("L var.", 0) == 0) lunghezze = true;
+            const CasellaPixel c = CasellaTratto(t);
+            EXPECT_TRUE(c.Dentro(v.LarghezzaTela, v.AltezzaTela))
+                << quando << ": \"" << t.Testo << "\" at " << c.Xmin << ", " << c.Ymin << " - "
+                << c.Xmax << ", " << c.Ymax << " on " << v.LarghezzaTela << " x " << v.AltezzaTela;
+        }
+        EXPECT_TRUE(lunghezze) << quando;
+    };
+    Comando(Ids().IdVisIntegrativa);
+    etichettaIntera("zone view chosen");
+    Comando(Ids().IdAvvicina);
+    Comando(Ids().IdVistaTotale);
+    etichettaIntera("Vista totale");
+}
+

@@ -34,7 +34,7 @@ struct Banco {
     RiquadroRegistrato Riquadro;
     Vista V;
     int InfoArm = 0, Adattamenti = 0, Ridisegni = 0;
-    SelezioneVistaQt Selezione{S, *Selettori, *Scala, Finestra,
+    SelezioneVistaQt Selezione{S, V, *Selettori, *Scala, Finestra,
                                {.InfoArm = [this] { ++InfoArm; },
                                 .AdattaFinestra =
                                     [this] {
