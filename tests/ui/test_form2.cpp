@@ -306,6 +306,33 @@ TEST_F(Form2Test, SaveRefusesATextThatIsNoNumberAndPutsTheBoxBack) {
     EXPECT_EQ(letta.imp.TolleranzaFissa, 100.5f);
 }
 
+// The tolerance boxes are narrower than the longest values they take: a
+// percentage of 100 and a fixed tolerance of 1000 showed their tails,
+// "00.00", which read as 0. Each box shows its value from the first digit,
+// when the dialog opens and when a refused value is put back.
+TEST_F(Form2Test, TheToleranceBoxesShowTheirValuesFromTheFirstDigit) {
+    s.imp.TolleranzaPerc = 100.0f;
+    s.imp.TolleranzaFissa = 1000.0f;
+    Copione c;
+    c.SuForm2 = [&](Form2& f) {
+        for (const auto& [nome, testo] : {std::pair{"Text1_0", "100.00"}, {"Text1_1", "1000.00"}}) {
+            QLineEdit& box = Controllo<QLineEdit>(f, nome);
+            EXPECT_EQ(box.text().toStdString(), testo);
+            // Wider than the box: only its beginning is in view.
+            EXPECT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.contentsRect().width());
+            EXPECT_EQ(box.cursorPosition(), 0) << nome;
+        }
+        Controllo<QLineEdit>(f, "Text1_1").setText("1e30");
+        Premi(f, "Command3");
+        QLineEdit& rimessa = Controllo<QLineEdit>(f, "Text1_1");
+        EXPECT_EQ(rimessa.text(), QStringLiteral("1000.00"));
+        EXPECT_EQ(rimessa.cursorPosition(), 0);
+        return QDialog::Rejected;
+    };
+    Apri(c);
+    EXPECT_EQ(s.imp.TolleranzaFissa, 1000.0f);
+}
+
 TEST_F(Form2Test, AFailedSaveIsToldTheDialogStaysAndTheValuesStayApplied) {
     // A regular file where the profile folder should be: nothing can be written.
     const std::string bloccata = cartella.Scrivi("bloccata", "x");
