@@ -280,8 +280,8 @@ TEST_F(Form2Test, OkRefusesATolerancePastItsRangeWithAMessageAndTakesTheRest) {
     EXPECT_EQ(s.imp.LayerVisibili[3], 0);
     EXPECT_EQ(PassiAnnulla(s), 1);
     EXPECT_EQ(finestra.Messaggi(),
-              std::vector<std::string>{"Tolleranza fissa: il valore 1e30 non è ammesso (da 0 a "
-                                       "1000 cmq/m).\nResta in uso il valore precedente."});
+              std::vector<std::string>{"Valore non ammesso per \"Fissa (cmq/m)\": deve essere "
+                                       "compreso tra 0 e 1000.\nResta in uso il valore precedente."});
 }
 
 // "Salva impostazioni" puts a refused box back, says why, and saves the rest.
@@ -296,9 +296,9 @@ TEST_F(Form2Test, SaveRefusesATextThatIsNoNumberAndPutsTheBoxBack) {
         return QDialog::Rejected;
     };
     Apri(c);
-    EXPECT_EQ(c.Box, std::vector<std::string>{"Attenzione!|Tolleranza in percentuale: serve un "
-                                              "numero da 0 a 100.\nResta in uso il valore "
-                                              "precedente."});
+    EXPECT_EQ(c.Box, std::vector<std::string>{"Attenzione!|Valore non ammesso per \"In percentuale\": "
+                                              "deve essere compreso tra 0 e 100.\nResta in uso il "
+                                              "valore precedente."});
     Sessione letta;
     letta.imp.CartellaUtente = s.imp.CartellaUtente;
     ASSERT_TRUE(LeggiIni(letta, finestra).Riuscito());
