@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <regex>
@@ -295,6 +296,15 @@ LineaSezione Posata(const Parete& p, const SezionePresa& presa, bool& tagliata) 
     return sezione;
 }
 
+// The lap of two pieces of a split bar: twice the anchorage length, within
+// SovrappMin..SovrappMax diameters.
+float Sovrapposizione(const Impostazioni& imp, int diametro) {
+    const float d = static_cast<float>(diametro);
+    return std::clamp(2.0f * static_cast<float>(LunghezzaSovrapposizione(imp, diametro, 0)),
+                      static_cast<float>(imp.SovrappMin) * d / 10.0f,
+                      static_cast<float>(imp.SovrappMax) * d / 10.0f);
+}
+
 constexpr float X0 = 2000.0f, Y0 = 0.0f;
 
 // The frame of the only view of the sheet, placed as DisTavolaSezioni
@@ -417,12 +427,7 @@ TEST_P(TavolaSezioniOblique, IPezziDiUnFerroLungoSommanoTrattoGambeESovrapposizi
             ASSERT_GE(pezzi.size(), 2u);
             const float gamba = GambaPosizione(p, s.imp, pos.Diametro);
             const int gambe = (a <= bordi.front() + 0.02f ? 1 : 0) + (b >= bordi.back() - 0.02f ? 1 : 0);
-            // Twice the anchorage length, within SovrappMin..SovrappMax diameters.
-            const float d = static_cast<float>(pos.Diametro);
-            const float sovrapposizione =
-                std::clamp(2.0f * static_cast<float>(LunghezzaSovrapposizione(s.imp, pos.Diametro, 0)),
-                           static_cast<float>(s.imp.SovrappMin) * d / 10.0f,
-                           static_cast<float>(s.imp.SovrappMax) * d / 10.0f);
+            const float sovrapposizione = Sovrapposizione(s.imp, pos.Diametro);
             int somma = 0;
             for (int l : pezzi) {
                 EXPECT_LE(l, 300 + static_cast<int>(std::lround(gamba)) + 1);
@@ -518,8 +523,9 @@ TEST_P(TavolaSezioniOblique, OgniZonaIncrociataSviluppaITrattiDellaSezioneVera) 
     for (int k = 0; k < 24; ++k) prese.push_back({.orizzontale = moneta(caso), .centro = {x(caso), y(caso)}});
 
     const Parete base = s.parete;
-    const float gamba = GambaPosizione(base, s.imp, base.DiamIntegrativa);
-    int incrociate = 0;
+    // The shortest longest bar the settings take.
+    constexpr float LungaCorta = 300.0f;
+    int incrociate = 0, spezzate = 0;
     for (const SezionePresa& presa : prese) {
         SCOPED_TRACE(std::string(presa.orizzontale ? "horizontal" : "vertical") + " section through (" +
                      std::to_string(presa.centro.X) + ", " + std::to_string(presa.centro.Y) + ")");
@@ -538,6 +544,7 @@ TEST_P(TavolaSezioniOblique, OgniZonaIncrociataSviluppaITrattiDellaSezioneVera) 
             const PosizioneArm& pos = base.Posizioni[j];
             if (pos.Direzione != presa.orizzontale) continue;
             SCOPED_TRACE("position " + std::to_string(j + 1));
+            const float gamba = GambaPosizione(base, s.imp, pos.Diametro);
             const auto tratti =
                 linea.Tratti(std::span(base.PoligoniPos[j]).first(pos.UltVerticeZona + 1));
             // A sliver below a bar's shortest length is no test of the line.
@@ -579,11 +586,31 @@ TEST_P(TavolaSezioniOblique, OgniZonaIncrociataSviluppaITrattiDellaSezioneVera) 
                     EXPECT_NEAR(lunghezze[m], (b - a) + gamba * (gambaInizio + gambaFine), 1.0);
                 }
             }
+            // A stretch longer than the longest bar is drawn in pieces joined
+            // by laps: their labels add up to the stretch, its legs and a lap
+            // a joint.
+            if (tratti.size() == 1 && tratti[0].second - tratti[0].first > LungaCorta) {
+                const auto [a, b] = tratti[0];
+                BancoDisegno banco;
+                banco.Imp = s.imp;
+                banco.Imp.ScalaDxf = 1.0f;
+                banco.Imp.LungMaxFerri = LungaCorta;
+                DisTavolaSezioni(p, X0, Y0, banco.InDxf(true));
+                const std::vector<int> pezzi = LunghezzeEtichette(banco.Flusso.DiTipo("TEXT"), t, 1);
+                ASSERT_GE(pezzi.size(), 2u);
+                const int gambe = (a <= bordi.front() + 0.02 ? 1 : 0) + (b >= bordi.back() - 0.02 ? 1 : 0);
+                const double attesa = (b - a) + gamba * gambe +
+                                      Sovrapposizione(s.imp, pos.Diametro) * static_cast<double>(pezzi.size() - 1);
+                EXPECT_NEAR(std::accumulate(pezzi.begin(), pezzi.end(), 0), attesa,
+                            static_cast<double>(pezzi.size()));
+                ++spezzate;
+            }
             if (!tratti.empty()) ++incrociate;
         }
     }
-    // Most sections meet zones of their direction.
+    // Most sections meet zones of their direction, some over a long stretch.
     EXPECT_GE(incrociate, 20);
+    EXPECT_GT(spezzate, 0);
 }
 
 // Sections whose stored cut left the line they were placed on, each end 25
