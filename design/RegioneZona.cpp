@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace bg = boost::geometry;
@@ -36,24 +37,8 @@ std::vector<PuntoPreciso> Anello(const auto& anello) {
     return r;
 }
 
-// The region dentro cut to contorno, less the aperture.
-RegioneCalcolata NellaParete(const RegioneBg& dentro, std::span<const PuntoPreciso> contorno,
-                             std::span<const std::vector<PuntoPreciso>> aperture) {
-    PoligonoBg bordo;
-    if (!Poligono(contorno, bordo)) return {StatoRegione::NonDefinita, {}};
-    RegioneBg regione;
-    bg::intersection(dentro, bordo, regione);
-    bg::model::box<PuntoBg> riquadro;
-    if (!regione.empty()) bg::envelope(regione, riquadro);
-    for (const std::vector<PuntoPreciso>& apertura : aperture) {
-        PoligonoBg foro;
-        if (!Poligono(apertura, foro)) return {StatoRegione::NonDefinita, {}};
-        if (regione.empty()) break;
-        if (bg::disjoint(riquadro, bg::return_envelope<bg::model::box<PuntoBg>>(foro))) continue;
-        RegioneBg resto;
-        bg::difference(regione, foro, resto);
-        regione = std::move(resto);
-    }
+// The polygons of the region that have some area, with their holes.
+RegioneCalcolata Pezzi(const RegioneBg& regione) {
     RegioneCalcolata r;
     for (const PoligonoBg& p : regione) {
         if (!(bg::area(p) > 0.0)) continue;
@@ -62,6 +47,49 @@ RegioneCalcolata NellaParete(const RegioneBg& dentro, std::span<const PuntoPreci
         r.Pezzi.push_back(std::move(pezzo));
     }
     return r;
+}
+
+// The region dentro cut to the outline, less the openings.
+RegioneCalcolata NellaParete(const RegioneBg& dentro, const ConfiniZone& confini) {
+    RegioneBg bordo;
+    for (const std::vector<PuntoPreciso>& contorno : confini.Contorni) {
+        PoligonoBg pezzo;
+        if (!Poligono(contorno, pezzo)) return {StatoRegione::NonDefinita, {}};
+        bordo.push_back(std::move(pezzo));
+    }
+    RegioneBg regione;
+    // One outline, as a polygon: its pieces are what the cut has always given.
+    if (bordo.size() == 1) bg::intersection(dentro, bordo.front(), regione);
+    else if (!bordo.empty()) bg::intersection(dentro, bordo, regione);
+    bg::model::box<PuntoBg> riquadro;
+    if (!regione.empty()) bg::envelope(regione, riquadro);
+    for (const std::vector<PuntoPreciso>& apertura : confini.Fori) {
+        PoligonoBg foro;
+        if (!Poligono(apertura, foro)) return {StatoRegione::NonDefinita, {}};
+        if (regione.empty()) break;
+        if (bg::disjoint(riquadro, bg::return_envelope<bg::model::box<PuntoBg>>(foro))) continue;
+        RegioneBg resto;
+        bg::difference(regione, foro, resto);
+        regione = std::move(resto);
+    }
+    return Pezzi(regione);
+}
+
+PuntoPreciso Somma(PuntoPreciso a, PuntoPreciso b, double k) { return {a.X + k * b.X, a.Y + k * b.Y}; }
+
+PuntoPreciso Differenza(PuntoPreciso a, PuntoPreciso b) { return {a.X - b.X, a.Y - b.Y}; }
+
+double Vettoriale(PuntoPreciso a, PuntoPreciso b) { return a.X * b.Y - a.Y * b.X; }
+
+// Adds the polygon of the given vertices, either way round, to the region.
+void Unisci(RegioneBg& regione, std::initializer_list<PuntoPreciso> vertici) {
+    PoligonoBg p;
+    for (const PuntoPreciso& v : vertici) p.outer().emplace_back(v.X, v.Y);
+    bg::correct(p);
+    if (!(bg::area(p) > 0.0)) return;
+    RegioneBg unione;
+    bg::union_(regione, p, unione);
+    regione = std::move(unione);
 }
 
 template <typename Calcolo>
@@ -79,19 +107,17 @@ RegioneCalcolata Protetta(Calcolo calcolo) noexcept {
 
 }  // namespace
 
-RegioneCalcolata RegioneZona(std::span<const PuntoPreciso> zona, std::span<const PuntoPreciso> contorno,
-                             std::span<const std::vector<PuntoPreciso>> aperture) noexcept {
+RegioneCalcolata RegioneZona(std::span<const PuntoPreciso> zona, const ConfiniZone& confini) noexcept {
     return Protetta([&] {
         RegioneBg dentro;
         PoligonoBg quadrilatero;
         // A zone of no width holds no bars.
         if (Poligono(zona, quadrilatero)) dentro.push_back(std::move(quadrilatero));
-        return NellaParete(dentro, contorno, aperture);
+        return NellaParete(dentro, confini);
     });
 }
 
-RegioneCalcolata TagliaRegione(const std::vector<PezzoZona>& pezzi, std::span<const PuntoPreciso> contorno,
-                               std::span<const std::vector<PuntoPreciso>> aperture) noexcept {
+RegioneCalcolata TagliaRegione(const std::vector<PezzoZona>& pezzi, const ConfiniZone& confini) noexcept {
     return Protetta([&] {
         RegioneBg dentro;
         for (const PezzoZona& pezzo : pezzi) {
@@ -104,7 +130,47 @@ RegioneCalcolata TagliaRegione(const std::vector<PezzoZona>& pezzi, std::span<co
             bg::correct(p);
             dentro.push_back(std::move(p));
         }
-        return NellaParete(dentro, contorno, aperture);
+        return NellaParete(dentro, confini);
+    });
+}
+
+RegioneCalcolata InternoAlCopriferro(std::span<const PuntoPreciso> perimetro, double copriferro) noexcept {
+    return Protetta([&]() -> RegioneCalcolata {
+        PoligonoBg muro;
+        if (!Poligono(perimetro, muro)) return {StatoRegione::NonDefinita, {}};
+        // The ring clockwise, each point once: the wall lies right of every side.
+        std::vector<PuntoPreciso> v;
+        for (const PuntoBg& q : muro.outer())
+            if (v.empty() || !(PuntoPreciso{q.x(), q.y()} == v.back())) v.push_back({q.x(), q.y()});
+        while (v.size() > 1 && v.front() == v.back()) v.pop_back();
+        const std::size_t n = v.size();
+        std::vector<PuntoPreciso> lato(n), normale(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            lato[i] = Differenza(v[(i + 1) % n], v[i]);
+            const double l = std::hypot(lato[i].X, lato[i].Y);
+            normale[i] = {lato[i].Y / l, -lato[i].X / l};
+        }
+        // What lies within the cover of a side: a band along each side and,
+        // at a reflex corner, the mitre between the bands of its two sides.
+        // The bands reach as far outside the wall as in, so that no side of
+        // theirs runs along the perimeter and leaves slivers of rounding.
+        RegioneBg copriferri;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PuntoPreciso a = v[i], b = v[(i + 1) % n];
+            Unisci(copriferri, {Somma(a, normale[i], -copriferro), Somma(b, normale[i], -copriferro),
+                                Somma(b, normale[i], copriferro), Somma(a, normale[i], copriferro)});
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t h = (i + n - 1) % n;
+            const double svolta = Vettoriale(lato[h], lato[i]);
+            if (!(svolta > 0.0)) continue;  // a clockwise ring turns left at a reflex corner
+            const PuntoPreciso p0 = Somma(v[i], normale[h], copriferro), p1 = Somma(v[i], normale[i], copriferro);
+            const PuntoPreciso spigolo = Somma(p0, lato[h], Vettoriale(Differenza(p1, p0), lato[i]) / svolta);
+            Unisci(copriferri, {v[i], p0, spigolo, p1});
+        }
+        RegioneBg interno;
+        bg::difference(muro, copriferri, interno);
+        return Pezzi(interno);
     });
 }
 
@@ -170,12 +236,13 @@ double DistanzaDalBordo(std::span<const PuntoPreciso> anello, PuntoPreciso p) no
     return d;
 }
 
-bool PuntoNelMuro(PuntoPreciso p, std::span<const PuntoPreciso> contorno,
-                  std::span<const std::vector<PuntoPreciso>> aperture, double tolleranza) noexcept {
-    if (PosizioneNellAnello(contorno, p) == PosizioneInAnello::Fuori &&
-        DistanzaDalBordo(contorno, p) > tolleranza)
-        return false;
-    return std::none_of(aperture.begin(), aperture.end(), [&](const std::vector<PuntoPreciso>& foro) {
+bool PuntoNelMuro(PuntoPreciso p, const ConfiniZone& confini, double tolleranza) noexcept {
+    const auto nel = [&](const std::vector<PuntoPreciso>& contorno) {
+        return PosizioneNellAnello(contorno, p) != PosizioneInAnello::Fuori ||
+               DistanzaDalBordo(contorno, p) <= tolleranza;
+    };
+    if (std::none_of(confini.Contorni.begin(), confini.Contorni.end(), nel)) return false;
+    return std::none_of(confini.Fori.begin(), confini.Fori.end(), [&](const std::vector<PuntoPreciso>& foro) {
         return PosizioneNellAnello(foro, p) == PosizioneInAnello::Dentro &&
                DistanzaDalBordo(foro, p) > tolleranza;
     });

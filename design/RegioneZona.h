@@ -25,17 +25,33 @@ struct RegioneCalcolata {
     std::vector<PezzoZona> Pezzi;
 };
 
-// The pieces of zona (a quadrilateral) inside contorno and outside the
-// aperture; no piece when they have no area in common.
-[[nodiscard]] RegioneCalcolata RegioneZona(std::span<const PuntoPreciso> zona,
-                                           std::span<const PuntoPreciso> contorno,
-                                           std::span<const std::vector<PuntoPreciso>> aperture) noexcept;
+// What a zone is cut to: the reinforcement outline, or the pieces of the
+// wall it stands for where the cover leaves a narrow part of the wall
+// without reinforcement, less the enlarged openings.
+struct ConfiniZone {
+    std::vector<std::vector<PuntoPreciso>> Contorni;
+    std::vector<std::vector<PuntoPreciso>> Fori;
+
+    bool operator==(const ConfiniZone&) const = default;
+};
+
+// The pieces of zona (a quadrilateral) inside the outline and outside the
+// openings; no piece when they have no area in common.
+[[nodiscard]] RegioneCalcolata RegioneZona(std::span<const PuntoPreciso> zona, const ConfiniZone& confini) noexcept;
 
 // Pieces of a region (from RegioneZona, or a stored ring that is a simple
-// polygon) cut to contorno and outside the aperture.
+// polygon) cut to the outline and outside the openings.
 [[nodiscard]] RegioneCalcolata TagliaRegione(const std::vector<PezzoZona>& pezzi,
-                                             std::span<const PuntoPreciso> contorno,
-                                             std::span<const std::vector<PuntoPreciso>> aperture) noexcept;
+                                             const ConfiniZone& confini) noexcept;
+
+// The part of the wall inside perimetro (a ring either way round) that lies
+// at least copriferro within it: each side moved inward by the cover, a
+// reflex corner mitred as the reinforcement outline mitres it. Where that
+// outline is a true offset of the perimeter this is the region it encloses;
+// a part of the wall narrower than two covers leaves nothing, where the
+// outline folds over it. NonDefinita when perimetro is no simple polygon.
+[[nodiscard]] RegioneCalcolata InternoAlCopriferro(std::span<const PuntoPreciso> perimetro,
+                                                   double copriferro) noexcept;
 
 // True when the ring (either way round, closing repeat or not) is a simple
 // polygon of some area: no slit, no crossing.
@@ -51,8 +67,6 @@ struct RegioneCalcolata {
 // vertex back to the first).
 [[nodiscard]] double DistanzaDalBordo(std::span<const PuntoPreciso> anello, PuntoPreciso p) noexcept;
 
-// True when p lies inside contorno and outside every opening, or within
+// True when p lies inside the outline and outside every opening, or within
 // tolleranza of their sides.
-[[nodiscard]] bool PuntoNelMuro(PuntoPreciso p, std::span<const PuntoPreciso> contorno,
-                                std::span<const std::vector<PuntoPreciso>> aperture,
-                                double tolleranza) noexcept;
+[[nodiscard]] bool PuntoNelMuro(PuntoPreciso p, const ConfiniZone& confini, double tolleranza) noexcept;

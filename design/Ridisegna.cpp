@@ -106,8 +106,9 @@ void Ridisegna(Sessione& s, const DestinazioneSchermo& d) {
 
 void Ridisegna(const Sessione& s, const DestinazioneDxf& d) {
     if (!s.parete.CaricataParete()) return;
+    // The outlines show on the screen whatever their layer's flag; a file
+    // holds only the layers the engineer chose to draw, theirs too.
     const MascheraLayer maschera = MascheraPassata(s.imp, Passata::Dxf);
     const BersaglioDxf disegno(d.Flusso, d.Stato, s.imp, maschera);
-    const BersaglioDxf sagome(d.Flusso, d.Stato, s.imp, MascheraSagome(maschera));
-    DisVista(s.parete, VistaTavola, {disegno, sagome});
+    DisVista(s.parete, VistaTavola, {disegno, disegno});
 }

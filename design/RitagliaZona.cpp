@@ -1,6 +1,7 @@
 #include "design/RitagliaZona.h"
 
 #include "design/AreaPari.h"
+#include "design/ConfiniZone.h"
 #include "design/GeometriaZona.h"
 #include "design/PredicatiEsatti.h"
 #include "design/RegioneZona.h"
@@ -296,11 +297,10 @@ bool CopreLaRegione(const std::vector<PuntoPreciso>& memorizzato, const std::vec
 // along a zone side that crosses a notch or an opening; that join encloses
 // no area, so the area check cannot see it, but it is drawn off the wall and
 // a bar line along it lays a bar of no length there.
-bool SulMuro(const std::vector<PuntoPreciso>& anello, const std::vector<PuntoPreciso>& contorno,
-             const std::vector<std::vector<PuntoPreciso>>& fori) {
+bool SulMuro(const std::vector<PuntoPreciso>& anello, const ConfiniZone& confini) {
     // Points within this of a boundary lie on it (crossing points in double).
     constexpr double Tolleranza = 0.01;  // cm
-    const auto fuori = [&](PuntoPreciso p) { return !PuntoNelMuro(p, contorno, fori, Tolleranza); };
+    const auto fuori = [&](PuntoPreciso p) { return !PuntoNelMuro(p, confini, Tolleranza); };
     for (std::size_t i = 0; i < anello.size(); ++i) {
         const PuntoPreciso a = anello[i];
         const PuntoPreciso b = anello[i + 1 == anello.size() ? 0 : i + 1];
@@ -334,22 +334,20 @@ bool Ritaglia(StatoInterfaccia& stato, const Parete& parete, const Impostazioni&
     if (!Finito(z) || !Finito(c) || !std::all_of(aperture.begin(), aperture.end(), Finito)) return false;
 
     const std::optional<Poligono> percorso = Percorri(z, c, aperture);
-    const std::vector<PuntoPreciso> contorno = Precisi(c);
-    std::vector<std::vector<PuntoPreciso>> fori;
-    for (const Poligono& a : aperture) fori.push_back(Precisi(a));
-    const RegioneCalcolata regione = RegioneZona(Precisi(z), contorno, fori);
+    const ConfiniZone confini = ConfiniDelleZone(parete);
+    const RegioneCalcolata regione = RegioneZona(Precisi(z), confini);
 
     std::vector<PuntoPreciso> risultato;
     if (regione.Stato == StatoRegione::NonCalcolabile) {
         return false;
     } else if (regione.Stato == StatoRegione::NonDefinita) {
-        // Outline or openings that are no simple polygons: the walk decides alone.
+        // A perimeter or openings that are no simple polygons: the walk decides alone.
         if (!percorso) return false;
         risultato = ComeMemorizzato(*percorso);
     } else if (regione.Pezzi.empty()) {
         return false;
     } else if (percorso && CopreLaRegione(ComeMemorizzato(*percorso), regione.Pezzi) &&
-               SulMuro(Precisi(*percorso), contorno, fori)) {
+               SulMuro(Precisi(*percorso), confini)) {
         risultato = ComeMemorizzato(*percorso);
     } else {
         // The walk lost its way (an opening across the zone, a side along the

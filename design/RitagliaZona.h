@@ -7,8 +7,9 @@ struct StatoInterfaccia;
 // Cuts the zone of the edit buffer (for additional reinforcement first
 // widened by the anchorage length at the bar ends) to the reinforcement
 // outline ContornoArmatura and cuts the enlarged openings ForiArmatura away,
-// storing the polygon in PoligonoCorrente / UltPuntoCorrente. The polygon
-// covers exactly that region: the walk along the boundaries gives it where
+// storing the polygon in PoligonoCorrente / UltPuntoCorrente; where a narrow
+// part of the wall folds that outline over, the wall within the cover
+// stands for it (design/ConfiniZone.h). The polygon covers exactly that region: the walk along the boundaries gives it where
 // it does (an opening inside the zone joined by a slit), else the region is
 // stored with its pieces and holes joined by slits. False, with the buffer
 // untouched, when the region has no area (the zone misses the outline or

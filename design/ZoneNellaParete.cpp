@@ -1,5 +1,6 @@
 #include "design/ZoneNellaParete.h"
 
+#include "design/ConfiniZone.h"
 #include "design/EtichettaPosizione.h"
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioni.h"
@@ -13,31 +14,6 @@
 namespace {
 
 using Anello = std::vector<PuntoPreciso>;
-
-Anello Precisi(const std::vector<Punto>& punti, int n) {
-    Anello r;
-    const int quanti = std::clamp(n, 0, static_cast<int>(punti.size()));
-    r.reserve(static_cast<std::size_t>(quanti));
-    for (int i = 0; i < quanti; ++i) r.push_back({punti[i].X, punti[i].Y});
-    return r;
-}
-
-// The outline and the openings a zone is cut to, as the clipping takes them.
-struct ConfiniZone {
-    Anello Contorno;
-    std::vector<Anello> Fori;
-};
-
-ConfiniZone Confini(const Parete& p) {
-    ConfiniZone c{Precisi(p.ContornoArmatura, p.NumPuntiEst + 1), {}};
-    const int aperture = std::min({p.NumAperture, static_cast<int>(p.ForiArmatura.size()),
-                                   static_cast<int>(p.PuntiApertura.size())});
-    for (int k = 0; k < aperture; ++k) {
-        Anello foro = Precisi(p.ForiArmatura[k], p.PuntiApertura[k]);
-        if (foro.size() >= 3) c.Fori.push_back(std::move(foro));
-    }
-    return c;
-}
 
 // A zone within this of the new wall lies in it: the file keeps a zone's
 // vertices to a thousandth of a cm.
@@ -58,12 +34,12 @@ bool LatoNelMuro(PuntoPreciso a, PuntoPreciso b, const ConfiniZone& c) {
             if (t > 0.0 && t < 1.0 && u >= 0.0 && u <= 1.0) tagli.push_back(t);
         }
     };
-    incontri(c.Contorno);
+    for (const Anello& contorno : c.Contorni) incontri(contorno);
     for (const Anello& foro : c.Fori) incontri(foro);
     std::sort(tagli.begin(), tagli.end());
     for (std::size_t k = 0; k + 1 < tagli.size(); ++k) {
         const double t = (tagli[k] + tagli[k + 1]) / 2.0;
-        if (!PuntoNelMuro({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)}, c.Contorno, c.Fori, ScartoFile))
+        if (!PuntoNelMuro({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)}, c, ScartoFile))
             return false;
     }
     return true;
@@ -83,7 +59,7 @@ bool Fessura(const Anello& zona, std::size_t i) {
 // of an opening lies inside it away from its sides (an opening within it).
 bool ZonaNelMuro(const Anello& zona, const ConfiniZone& c) {
     for (std::size_t i = 0; i < zona.size(); ++i) {
-        if (!PuntoNelMuro(zona[i], c.Contorno, c.Fori, ScartoFile)) return false;
+        if (!PuntoNelMuro(zona[i], c, ScartoFile)) return false;
         if (!Fessura(zona, i) && !LatoNelMuro(zona[i], zona[(i + 1) % zona.size()], c)) return false;
     }
     const auto entra = [&](const Anello& anello) {
@@ -92,7 +68,8 @@ bool ZonaNelMuro(const Anello& zona, const ConfiniZone& c) {
                    DistanzaDalBordo(zona, v) > ScartoFile;
         });
     };
-    return !entra(c.Contorno) && std::none_of(c.Fori.begin(), c.Fori.end(), entra);
+    return std::none_of(c.Contorni.begin(), c.Contorni.end(), entra) &&
+           std::none_of(c.Fori.begin(), c.Fori.end(), entra);
 }
 
 enum class Taglio { Intatta, Tagliata, Vuota, Indefinita, Fallita };
@@ -107,7 +84,7 @@ struct ZonaTagliata {
 ZonaTagliata TagliaZona(const Parete& parete, int i, const ConfiniZone& nuovi, const Parete& prima,
                         const ConfiniZone& vecchi, const Impostazioni& imp) {
     const PosizioneArm& pos = parete.Posizioni[i];
-    const Anello memorizzato = Precisi(parete.PoligoniPos[i], pos.UltVerticeZona + 1);
+    const Anello memorizzato = AnelloPreciso(parete.PoligoniPos[i], pos.UltVerticeZona + 1);
     if (ZonaNelMuro(memorizzato, nuovi)) return {Taglio::Intatta, {}};
     std::vector<PezzoZona> prima_pezzi;
     if (AnelloSemplice(memorizzato)) {
@@ -115,12 +92,12 @@ ZonaTagliata TagliaZona(const Parete& parete, int i, const ConfiniZone& nuovi, c
     } else {
         Anello zona;
         for (const Vertice& v : ZonaAllargata(pos, prima, imp)) zona.push_back({v.X, v.Y});
-        RegioneCalcolata vecchia = RegioneZona(zona, vecchi.Contorno, vecchi.Fori);
+        RegioneCalcolata vecchia = RegioneZona(zona, vecchi);
         if (vecchia.Stato == StatoRegione::NonCalcolabile) return {Taglio::Fallita, {}};
         if (vecchia.Stato == StatoRegione::NonDefinita || vecchia.Pezzi.empty()) return {Taglio::Indefinita, {}};
         prima_pezzi = std::move(vecchia.Pezzi);
     }
-    RegioneCalcolata nuova = TagliaRegione(prima_pezzi, nuovi.Contorno, nuovi.Fori);
+    RegioneCalcolata nuova = TagliaRegione(prima_pezzi, nuovi);
     if (nuova.Stato == StatoRegione::NonCalcolabile) return {Taglio::Fallita, {}};
     if (nuova.Stato == StatoRegione::NonDefinita) return {Taglio::Indefinita, {}};
     if (nuova.Pezzi.empty()) return {Taglio::Vuota, {}};
@@ -142,7 +119,7 @@ void MemorizzaTaglio(Parete& parete, int i, const std::vector<PezzoZona>& pezzi)
 }  // namespace
 
 ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima, const Impostazioni& imp) {
-    const ConfiniZone nuovi = Confini(parete), vecchi = Confini(prima);
+    const ConfiniZone nuovi = ConfiniDelleZone(parete), vecchi = ConfiniDelleZone(prima);
     ZoneTagliate r;
     std::vector<int> vuote;
     const int ultima = std::min({parete.UltPosizione, static_cast<int>(parete.Posizioni.size()) - 1,
@@ -173,8 +150,7 @@ ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima, const Imp
 }
 
 bool CambiatiConfiniZone(const Parete& parete, const Parete& prima) {
-    const ConfiniZone dopo = Confini(parete), avanti = Confini(prima);
-    return dopo.Contorno != avanti.Contorno || dopo.Fori != avanti.Fori;
+    return ConfiniDelleZone(parete) != ConfiniDelleZone(prima);
 }
 
 std::string MessaggioZonaEliminata(int numero) {

@@ -22,9 +22,10 @@ struct ZoneTagliate {
 // zone left with no area is removed. A cut zone keeps its corners, bars, leader and label place; its
 // extremes and centroid follow the new polygon. A zone whose polygon is no
 // simple ring (pieces and holes joined by slits) is cut from its region in
-// the old wall. An outline or opening that is no simple polygon leaves
-// every zone as it is. It runs inside a change, whose guard turns a library
-// fault into a refused change.
+// the old wall. The wall is what design/ConfiniZone.h gives, the part within
+// the cover where a narrow part folds the outline over; an outer perimeter
+// or opening that is no simple polygon leaves every zone as it is. It runs
+// inside a change, whose guard turns a library fault into a refused change.
 [[nodiscard]] ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima,
                                                 const Impostazioni& imp);
 

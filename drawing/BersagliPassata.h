@@ -4,8 +4,9 @@
 
 // The two targets of one redraw pass, over the same canvas layer or stream:
 // the drawing with the pass's layer mask, and the outlines (perimeters,
-// openings, slabs, transverse walls), which show whatever the flags of their
-// layer "PERIM_PARETI".
+// openings, slabs, transverse walls), which the screen shows whatever the
+// flags of their layer "PERIM_PARETI" (a DXF pass, which writes only the
+// layers chosen, hands its drawing target for both).
 struct BersagliPassata {
     const Bersaglio& Disegno;
     const Bersaglio& Sagome;

@@ -5,25 +5,19 @@
 
 namespace {
 
-// One tolerance box into its setting, or the line that refuses it; the box
-// then shows the setting again.
-std::optional<std::string> LeggiTolleranza(const char* nome, const CampoNumerico& campo,
-                                           const char* unita, std::string& casella,
-                                           float& tolleranza) {
-    const std::string intervallo =
-        "da " + FormatoDec(campo.Minimo, 0) + " a " + FormatoDec(campo.Massimo, 0) + unita;
-    std::string riga;
+// One tolerance box into its setting, or the line that refuses it, in the
+// words of every other refused field; the box then shows the setting again.
+std::optional<std::string> LeggiTolleranza(const char* didascalia, const CampoNumerico& campo,
+                                           std::string& casella, float& tolleranza) {
     // A box holding no number is refused, not read as 0.
-    if (!IniziaConNumero(casella)) {
-        riga = std::string(nome) + ": serve un numero " + intervallo + ".";
-    } else if (const std::optional<float> valore = ValoreCampo(campo, ValoreTesto(casella))) {
-        tolleranza = *valore;
-        return std::nullopt;
-    } else {
-        riga = std::string(nome) + ": il valore " + casella + " non è ammesso (" + intervallo + ").";
+    if (IniziaConNumero(casella)) {
+        if (const std::optional<float> valore = ValoreCampo(campo, ValoreTesto(casella))) {
+            tolleranza = *valore;
+            return std::nullopt;
+        }
     }
     casella = FormatoDec(tolleranza, 2);
-    return riga;
+    return MotivoRifiuto(campo, didascalia);
 }
 
 }  // namespace
@@ -56,9 +50,8 @@ std::optional<std::string> LeggiF(Impostazioni& imp, ValoriControlli& c) {
     std::string rifiutate;
     int quante = 0;
     for (const auto& riga :
-         {LeggiTolleranza("Tolleranza in percentuale", CampoTolleranzaPerc, "", c.TolleranzaPerc,
-                          imp.TolleranzaPerc),
-          LeggiTolleranza("Tolleranza fissa", CampoTolleranzaFissa, " cmq/m", c.TolleranzaFissa,
+         {LeggiTolleranza("In percentuale", CampoTolleranzaPerc, c.TolleranzaPerc, imp.TolleranzaPerc),
+          LeggiTolleranza("Fissa (cmq/m)", CampoTolleranzaFissa, c.TolleranzaFissa,
                           imp.TolleranzaFissa)}) {
         if (!riga) continue;
         rifiutate += *riga + "\n";

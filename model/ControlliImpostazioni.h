@@ -46,7 +46,9 @@ inline constexpr CampoNumerico CampoTolleranzaFissa{
 // (the DXF export dialog edits them). A tolerance is taken as the settings
 // file keeps it; a box holding no number, or one outside its field, is
 // refused: the setting keeps its value, the box shows it again, and the
-// message returned tells every refused box, the rest being taken over.
+// message returned tells every refused box by its caption ("In percentuale",
+// "Fissa (cmq/m)") and range, as every refused field is told, the rest
+// being taken over.
 [[nodiscard]] std::optional<std::string> LeggiF(Impostazioni& imp, ValoriControlli& controlli);
 
 // "Colori default": the background chosen in the dialog, then the screen

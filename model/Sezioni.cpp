@@ -32,6 +32,11 @@ constexpr float ScartoCorsa = 0.1f;
 // Below this share of its length along the section's axis a trial direction
 // runs across the section.
 constexpr float QuasiTraverso = 1e-3f;
+// Within this angle (radians, as its sine) the crossings of a record written
+// by an earlier version lie along the section's direction: far above the
+// rounding of the file's 3 decimals over a few cm. Its ends, tilted by the
+// run-outs, lie farther off, and the nearer of the two lines is taken.
+constexpr double ScartoVersoIncroci = 1e-3;
 
 void OrdinaPerChiave(std::vector<LineaSezione>& lista, bool orizzontali) {
     const auto chiave = [orizzontali](const LineaSezione& s) {
@@ -74,6 +79,20 @@ Punto DalTelaio(int orizzontale, float u, float v) {
     return p;
 }
 
+// How far the cut rises across its axis for each cm along it.
+float Pendenza(const LineaSezione& s) {
+    PuntoSezione inizio, fine;
+    RuotaInDirezione(s.Orizzontale, s.P0.X, s.P0.Y, inizio.u, inizio.v);
+    RuotaInDirezione(s.Orizzontale, s.P1.X, s.P1.Y, fine.u, fine.v);
+    const float du = fine.u - inizio.u;
+    return du != 0.0f ? (fine.v - inizio.v) / du : 0.0f;
+}
+
+// The ends run on 25 cm along the axis past the outermost crossings, on the
+// cut's own line: a section along a skewed direction then cuts the sheet
+// where it crosses the plan, and its ends never land on the line of a wall
+// edge. Along the axes the line is level and the ends keep their
+// crossings' level.
 void Ritaglia(LineaSezione& s, const std::vector<PuntoSezione>& attraversamenti) {
     PuntoSezione primo = attraversamenti.front();
     PuntoSezione ultimo = attraversamenti.front();
@@ -81,15 +100,18 @@ void Ritaglia(LineaSezione& s, const std::vector<PuntoSezione>& attraversamenti)
         if (p.u < primo.u) primo = p;
         if (p.u > ultimo.u) ultimo = p;
     }
+    const float salita = Sporgenza * Pendenza(s);
     const float a = primo.u - Sporgenza;
     const float b = ultimo.u + Sporgenza;
+    const float va = primo.v - salita;
+    const float vb = ultimo.v + salita;
     const int o = s.Orizzontale;
-    s.P0 = DalTelaio(o, a, primo.v);
-    s.P1 = DalTelaio(o, b, ultimo.v);
-    s.P2 = DalTelaio(o, a - ScostamentoMarca, primo.v - ProfonditaMarca);
-    s.P3 = DalTelaio(o, a, primo.v - ProfonditaMarcaInterna);
-    s.P4 = DalTelaio(o, b, ultimo.v - ProfonditaMarcaInterna);
-    s.P5 = DalTelaio(o, b + ScostamentoMarca, ultimo.v - ProfonditaMarca);
+    s.P0 = DalTelaio(o, a, va);
+    s.P1 = DalTelaio(o, b, vb);
+    s.P2 = DalTelaio(o, a - ScostamentoMarca, va - ProfonditaMarca);
+    s.P3 = DalTelaio(o, a, va - ProfonditaMarcaInterna);
+    s.P4 = DalTelaio(o, b, vb - ProfonditaMarcaInterna);
+    s.P5 = DalTelaio(o, b + ScostamentoMarca, vb - ProfonditaMarca);
 }
 
 // Half the length of a trial cut through centro: 100 m, or on a longer wall
@@ -125,12 +147,35 @@ double CorsaLungoLAsse(const LineaSezione& s) {
     return static_cast<double>(fine.u) - inizio.u;
 }
 
-// The trial cut that re-cuts a stored section along its own line. Each end
-// of a record lies 25 cm past its crossing along the first axis of the
-// section frame, at the crossing's level: taking the run-outs back gives the
-// crossings, and the line through them is the cut itself, so a section on a
-// skewed line keeps its slope. A record too short for its run-outs is cut
-// along P0-P1.
+// The direction a new section of the orientation runs along: its
+// reinforcement direction (direction 2 for a horizontal section, else
+// direction 1), or the section's own axis when that direction runs square
+// across it (the two directions parallel, as on a wall read with angles
+// 90 / 0), where it would cut a stub at the wall's edge.
+Punto VersoSezione(const Parete& parete, int orizzontale) {
+    Punto verso{static_cast<float>(orizzontale != 0 ? parete.CosDir2 : parete.CosDir1),
+                static_cast<float>(orizzontale != 0 ? parete.SinDir2 : parete.SinDir1)};
+    PuntoSezione telaio;
+    RuotaInDirezione(orizzontale, verso.X, verso.Y, telaio.u, telaio.v);
+    if (std::fabs(telaio.u) < QuasiTraverso) RuotaDaDirezione(orizzontale, 1.0f, 0.0f, verso.X, verso.Y);
+    return verso;
+}
+
+// The sine of the angle between the line (du, dv) of the section frame and
+// the direction verso (model frame), either way along them.
+double ScartoDalVerso(int orizzontale, double du, double dv, Punto verso) {
+    PuntoSezione v;
+    RuotaInDirezione(orizzontale, verso.X, verso.Y, v.u, v.v);
+    return std::fabs(du * v.v - dv * v.u) / (std::hypot(du, dv) * std::hypot(v.u, v.v));
+}
+
+// The trial cut that re-cuts a stored section along its own line, the line
+// through P0 and P1. Records written by earlier versions of the program
+// kept each end at its crossing's level, 25 cm past it along the axis, so
+// that on a skewed direction P0-P1 ran flatter than the section: such a
+// record is recognised by its crossings (P0 and P1 with the run-outs taken
+// back) lying along the section's direction where its ends do not, and is
+// cut along the line through them, the line it was placed on.
 LineaSezione LineaDelTaglio(const Parete& parete, const LineaSezione& s) {
     const int o = s.Orizzontale;
     PuntoSezione inizio, fine;
@@ -138,7 +183,13 @@ LineaSezione LineaDelTaglio(const Parete& parete, const LineaSezione& s) {
     RuotaInDirezione(o, s.P1.X, s.P1.Y, fine.u, fine.v);
     double du = CorsaLungoLAsse(s);
     const double dv = static_cast<double>(fine.v) - inizio.v;
-    if (du > 2.0 * Sporgenza) du -= 2.0 * Sporgenza;
+    if (dv != 0.0 && du > 2.0 * Sporgenza) {
+        const Punto verso = VersoSezione(parete, o);
+        const double scartoLinea = ScartoDalVerso(o, du, dv, verso);
+        const double scartoIncroci = ScartoDalVerso(o, du - 2.0 * Sporgenza, dv, verso);
+        if (scartoIncroci <= ScartoVersoIncroci && scartoIncroci < scartoLinea)
+            du -= 2.0 * Sporgenza;
+    }
     const double lunghezza = std::hypot(du, dv);
     if (!(lunghezza > 0.0)) return s;  // a point: it crosses nothing
     Punto verso;
@@ -172,14 +223,7 @@ bool RitagliaSezione(const Parete& parete, LineaSezione& s) {
 }
 
 LineaSezione LineaDiProva(const Parete& parete, int orizzontale, Punto centro) {
-    Punto verso{static_cast<float>(orizzontale != 0 ? parete.CosDir2 : parete.CosDir1),
-                static_cast<float>(orizzontale != 0 ? parete.SinDir2 : parete.SinDir1)};
-    // A direction square to the section's own axis (the two directions
-    // parallel, as on a wall read with angles 90 / 0) would cut a stub at
-    // the wall's edge: the section runs along its axis, as its guide shows.
-    PuntoSezione telaio;
-    RuotaInDirezione(orizzontale, verso.X, verso.Y, telaio.u, telaio.v);
-    if (std::fabs(telaio.u) < QuasiTraverso) RuotaDaDirezione(orizzontale, 1.0f, 0.0f, verso.X, verso.Y);
+    const Punto verso = VersoSezione(parete, orizzontale);
     return LineaLungo(parete, orizzontale, centro, verso.X, verso.Y);
 }
 

@@ -9,8 +9,9 @@ struct StatoInterfaccia;
 // least one element and is never shortened by a deletion.
 
 // Cuts s along its own line P0-P1 with the outer perimeter: P0 and P1 go
-// 25 cm beyond the outermost crossings inside both segments, with the end
-// marks. False, with s untouched, when the line crosses no side.
+// on along that line 25 cm (along the first axis of the section frame)
+// beyond the outermost crossings inside both segments, with the end marks.
+// False, with s untouched, when the line crosses no side.
 [[nodiscard]] bool RitagliaSezione(const Parete& parete, LineaSezione& s);
 
 // The trial cut of a new section through centro, across the whole wall (100
@@ -39,9 +40,11 @@ void EliminaSezione(Parete& parete, int i);
 // changed, 25 cm beyond the outermost crossings, and deletes those that no
 // longer cross it. Only crossings inside both segments count, never one at a
 // vertex. Each line is cut afresh along its own cut line (the line through
-// its crossings, whatever the reinforcement directions) through the middle
-// of its ends, and as far as the outline reaches, so a section neither
-// tilts nor turns and one the outline grew past reaches the new sides. A
+// P0 and P1, whatever the reinforcement directions; for a record of an
+// earlier version, whose ends sat at their crossings' level, the line
+// through its crossings) through the middle of its ends, and as far as the
+// outline reaches, so a section neither tilts nor turns and one the
+// outline grew past reaches the new sides. A
 // record that the re-cut finds where it is, to 0.01 cm, is left bit for
 // bit. Uses OrientSezione and IndiceSezione as its working variables.
 void AggiornaSezioni(Parete& parete, StatoInterfaccia& stato);

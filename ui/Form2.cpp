@@ -221,8 +221,7 @@ void Form2::AggiornaForm2() {
     }
     option5_->button(c.SfondoBianco)->setChecked(true);
     option1_->button(c.ModoTolleranza)->setChecked(true);
-    text1_[0]->setText(QString::fromStdString(c.TolleranzaPerc));
-    text1_[1]->setText(QString::fromStdString(c.TolleranzaFissa));
+    MostraTolleranze(c);
     option2_->button(c.IconeGrandi)->setChecked(true);
     if (iconaMostrata_ >= 0 && iconaMostrata_ != c.IconeGrandi) NotaIcone();
     if (iconaMostrata_ >= 0) iconaMostrata_ = c.IconeGrandi;
@@ -263,6 +262,16 @@ void Form2::Option2_Click(int indice) {
     NotaIcone();
 }
 
+void Form2::MostraTolleranze(const ValoriControlli& c) {
+    // The boxes are narrower than the longest values they take (100.00 and
+    // 1000.00): each shows its value from the first digit, never a tail that
+    // reads as another number ("00.00" for 100).
+    for (auto [box, testo] : {std::pair{text1_[0], &c.TolleranzaPerc}, {text1_[1], &c.TolleranzaFissa}}) {
+        box->setText(QString::fromStdString(*testo));
+        box->setCursorPosition(0);
+    }
+}
+
 void Form2::NotaIcone() {
     dialoghi_.Messaggio(this,
                         QStringLiteral("Le dimensioni delle icone verranno modificate al prossimo "
@@ -273,8 +282,7 @@ void Form2::NotaIcone() {
 void Form2::Command3_Click() {
     ValoriControlli c = Controlli();
     if (const std::optional<std::string> rifiutate = LeggiF(sessione_.imp, c)) {
-        text1_[0]->setText(QString::fromStdString(c.TolleranzaPerc));
-        text1_[1]->setText(QString::fromStdString(c.TolleranzaFissa));
+        MostraTolleranze(c);
         dialoghi_.Messaggio(this, QString::fromStdString(*rifiutate), QStringLiteral("Attenzione!"),
                             IconaMessaggio::Esclamazione);
     }

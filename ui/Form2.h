@@ -58,6 +58,7 @@ private:
     void Command5_Click();
     void NotaIcone();
     void ColoraCampione(int riga);
+    void MostraTolleranze(const ValoriControlli& c);
 
     Sessione& sessione_;
     InterfacciaFinestra& finestra_;

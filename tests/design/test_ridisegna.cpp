@@ -276,7 +276,8 @@ TEST(Ridisegna, SovrapposizioneCancellataLasciaLImmagine) {
     EXPECT_EQ(b.D.Tela.Tratti, immagine);
 }
 
-// The screen draws with LayerVisibili, except the outlines, which show anyway.
+// The screen draws with LayerVisibili, except the outlines, which show
+// anyway; the export leaves them out with their layer.
 TEST(Ridisegna, SchermoConLayerVisibili) {
     BancoRidisegno b;
     b.AggiungiLivello(0, 12.0f);
@@ -294,7 +295,7 @@ TEST(Ridisegna, SchermoConLayerVisibili) {
     b.Dxf();
     int perimetri = 0;
     for (const EntitaDxf& e : b.D.Flusso.DiTipo("LINE")) perimetri += e.Layer == "PERIM_PARETI";
-    EXPECT_EQ(perimetri, 4 * 4 * 2);
+    EXPECT_EQ(perimetri, 0);
 }
 
 // The export draws the sheet with LayerDxf whatever the screen shows, and

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -106,12 +107,21 @@ TEST_P(Riapertura, SectionsStayWhereTheyWerePlaced) {
         }
         EXPECT_EQ(aperte[i].Orizzontale, attese[i].Orizzontale);
     }
-    // The worked sections of the rectangle, first of their orientation.
-    EXPECT_EQ(aperte[0].P0, (Punto{150, -25}));
-    EXPECT_EQ(aperte[0].P1, (Punto{150, 325}));
-    EXPECT_EQ(aperte[2].P0, (Punto{-25, 100}));
-    EXPECT_EQ(aperte[2].P1, (Punto{425, 100}));
-    EXPECT_EQ(aperte[2].P3, (Punto{-25, 50}));
+    // The worked sections of the rectangle: the vertical one through x = 150
+    // and the level one through y = 100.
+    const auto verticale = std::find_if(aperte.begin(), aperte.end(), [](const LineaSezione& s) {
+        return s.Orizzontale == 0 && s.P0.X == 150.0f;
+    });
+    ASSERT_NE(verticale, aperte.end());
+    EXPECT_EQ(verticale->P0, (Punto{150, -25}));
+    EXPECT_EQ(verticale->P1, (Punto{150, 325}));
+    const auto livellata = std::find_if(aperte.begin(), aperte.end(), [](const LineaSezione& s) {
+        return s.Orizzontale == 1 && s.P0.Y == 100.0f;
+    });
+    ASSERT_NE(livellata, aperte.end());
+    EXPECT_EQ(livellata->P0, (Punto{-25, 100}));
+    EXPECT_EQ(livellata->P1, (Punto{425, 100}));
+    EXPECT_EQ(livellata->P3, (Punto{-25, 50}));
 
     ASSERT_TRUE(SalvaParete(prima, parete, finestra).Riuscito());
     Sessione seconda;

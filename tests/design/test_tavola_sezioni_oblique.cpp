@@ -32,7 +32,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <ostream>
+#include <random>
 #include <regex>
 #include <span>
 #include <string>
@@ -101,8 +103,9 @@ const CasoParete Casi[] = {
 // A failing row names itself in the test output.
 void PrintTo(const CasoParete& c, std::ostream* os) { *os << c.nome; }
 
-// A zone picked on the canvas and confirmed with its reinforcement tail.
-void NuovaZona(Sessione& s, const ZonaPresa& z) {
+// A zone picked on the canvas and confirmed with its reinforcement tail;
+// false when the program refuses it (a pick that holds no wall).
+bool PosaZona(Sessione& s, const ZonaPresa& z) {
     FinestraRegistrata finestra;
     StatoInterfaccia& st = s.stato;
     st.LatoAttivo = z.lato;
@@ -113,11 +116,13 @@ void NuovaZona(Sessione& s, const ZonaPresa& z) {
     st.DuplicaOpposto = 0;
     st.PosCorrente.Diametro = s.parete.DiamIntegrativa;
     ImpostaZonaDaPunti(st, s.parete, s.imp, z.x1, z.y1, z.x2, z.y2);
-    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
+    if (!CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo)) return false;
     st.PosCorrente.Passo = 20.0f;
     st.IndiceCorrente = s.parete.UltPosizione + 1;
-    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    return ConfermaPosizione(s, finestra);
 }
+
+void NuovaZona(Sessione& s, const ZonaPresa& z) { ASSERT_TRUE(PosaZona(s, z)); }
 
 bool Vicini(float a, float b, float tolleranza = 0.01f) { return std::fabs(a - b) <= tolleranza; }
 
@@ -193,6 +198,111 @@ float GambaPosizione(const Parete& p, const Impostazioni& imp, int diametro) {
     const float profondita = p.SpessoreParete - 2.0f * p.Copriferro -
                              static_cast<float>(p.DiamDir1Piu + p.DiamDir1Meno) / 10.0f;
     return std::min(profondita, static_cast<float>(LunghezzaSovrapposizione(imp, diametro, 0)));
+}
+
+// The section as the engineer places it: the line through the point picked
+// along the reinforcement direction of its orientation (direction 2 for a
+// horizontal section, direction 1 for a vertical one), or along its own axis
+// where that direction runs square across it. Worked in double, apart from
+// the program's crossing code, so that the sheet is checked against the
+// line itself rather than against the record the program stored for it.
+struct LineaVera {
+    int orizzontale = 1;
+    double cx = 0.0, cy = 0.0;  // the point picked
+    double dx = 0.0, dy = 0.0;  // along the line
+
+    LineaVera(const Parete& p, const SezionePresa& presa)
+        : orizzontale(presa.orizzontale), cx(presa.centro.X), cy(presa.centro.Y) {
+        dx = orizzontale != 0 ? p.CosDir2 : p.CosDir1;
+        dy = orizzontale != 0 ? p.SinDir2 : p.SinDir1;
+        // The abscissa along the section: x for a horizontal one, y for a vertical one.
+        if (std::fabs(orizzontale != 0 ? dx : dy) < 1e-3) {
+            dx = orizzontale != 0 ? 1.0 : 0.0;
+            dy = orizzontale != 0 ? 0.0 : 1.0;
+        }
+    }
+
+    double Ascissa(double x, double y) const { return orizzontale != 0 ? x : y; }
+
+    // Where the line crosses the sides of the closed ring, as abscissae, ascending.
+    std::vector<double> Incroci(std::span<const Punto> anello) const {
+        std::vector<double> incroci;
+        const std::size_t n = anello.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Punto& a = anello[i];
+            const Punto& b = anello[(i + 1) % n];
+            const double ex = b.X - a.X, ey = b.Y - a.Y;
+            const double det = dx * ey - dy * ex;
+            if (std::fabs(det) < 1e-12) continue;  // a side along the line
+            const double ax = a.X - cx, ay = a.Y - cy;
+            const double t = (ax * ey - ay * ex) / det;  // along the line
+            const double u = (ax * dy - ay * dx) / det;  // along the side
+            if (u >= 0.0 && u < 1.0) incroci.push_back(Ascissa(cx + t * dx, cy + t * dy));
+        }
+        std::sort(incroci.begin(), incroci.end());
+        return incroci;
+    }
+
+    // The stretches of the line inside the ring, as pairs of abscissae.
+    std::vector<std::pair<double, double>> Tratti(std::span<const Punto> anello) const {
+        const std::vector<double> incroci = Incroci(anello);
+        std::vector<std::pair<double, double>> tratti;
+        for (std::size_t i = 0; i + 1 < incroci.size(); ++i) {
+            const double a = incroci[i], b = incroci[i + 1];
+            if (b - a < 1e-3) continue;
+            const double t = ((a + b) / 2 - Ascissa(cx, cy)) / Ascissa(dx, dy);
+            if (!PuntoNelPoligono(anello, cx + t * dx, cy + t * dy)) continue;
+            if (!tratti.empty() && tratti.back().second == a)
+                tratti.back().second = b;
+            else
+                tratti.emplace_back(a, b);
+        }
+        return tratti;
+    }
+
+    // Even-odd test, enough away from the sides.
+    static bool PuntoNelPoligono(std::span<const Punto> anello, double x, double y) {
+        bool dentro = false;
+        const std::size_t n = anello.size();
+        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+            const Punto& a = anello[i];
+            const Punto& b = anello[j];
+            if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X)
+                dentro = !dentro;
+        }
+        return dentro;
+    }
+};
+
+// Where the line crosses the outer perimeter and the openings, ascending.
+std::vector<double> IncrociMuro(const Parete& p, const LineaVera& linea) {
+    std::vector<double> incroci =
+        linea.Incroci(std::span(p.PerimetroEsterno).first(p.NumPuntiEst));
+    for (int a = 0; a < p.NumAperture; ++a) {
+        std::vector<Punto> apertura;
+        for (int v = 0; v < p.PuntiApertura[a]; ++v)
+            apertura.push_back({p.XApertura(a, v), p.YApertura(a, v)});
+        const std::vector<double> suoi = linea.Incroci(apertura);
+        incroci.insert(incroci.end(), suoi.begin(), suoi.end());
+    }
+    std::sort(incroci.begin(), incroci.end());
+    return incroci;
+}
+
+// The section placed through presa as the canvas places it.
+LineaSezione Posata(const Parete& p, const SezionePresa& presa, bool& tagliata) {
+    LineaSezione sezione = LineaDiProva(p, presa.orizzontale, presa.centro);
+    tagliata = RitagliaSezione(p, sezione);
+    return sezione;
+}
+
+// The lap of two pieces of a split bar: twice the anchorage length, within
+// SovrappMin..SovrappMax diameters.
+float Sovrapposizione(const Impostazioni& imp, int diametro) {
+    const float d = static_cast<float>(diametro);
+    return std::clamp(2.0f * static_cast<float>(LunghezzaSovrapposizione(imp, diametro, 0)),
+                      static_cast<float>(imp.SovrappMin) * d / 10.0f,
+                      static_cast<float>(imp.SovrappMax) * d / 10.0f);
 }
 
 constexpr float X0 = 2000.0f, Y0 = 0.0f;
@@ -317,12 +427,7 @@ TEST_P(TavolaSezioniOblique, IPezziDiUnFerroLungoSommanoTrattoGambeESovrapposizi
             ASSERT_GE(pezzi.size(), 2u);
             const float gamba = GambaPosizione(p, s.imp, pos.Diametro);
             const int gambe = (a <= bordi.front() + 0.02f ? 1 : 0) + (b >= bordi.back() - 0.02f ? 1 : 0);
-            // Twice the anchorage length, within SovrappMin..SovrappMax diameters.
-            const float d = static_cast<float>(pos.Diametro);
-            const float sovrapposizione =
-                std::clamp(2.0f * static_cast<float>(LunghezzaSovrapposizione(s.imp, pos.Diametro, 0)),
-                           static_cast<float>(s.imp.SovrappMin) * d / 10.0f,
-                           static_cast<float>(s.imp.SovrappMax) * d / 10.0f);
+            const float sovrapposizione = Sovrapposizione(s.imp, pos.Diametro);
             int somma = 0;
             for (int l : pezzi) {
                 EXPECT_LE(l, 300 + static_cast<int>(std::lround(gamba)) + 1);
@@ -391,6 +496,168 @@ TEST(TavolaSezioniOblique, SulleDirezioniDegliAssiIFerriDellaZonaSullaLinea) {
         }
     }
     EXPECT_GE(confrontati, static_cast<int>(assi.sezioni.size()));
+}
+
+// Zones picked at random on both faces and in both directions, and
+// sections of both orientations placed at random as the canvas places them.
+// For every zone that a section of its direction meets, the sheet develops,
+// in each dialect, one bar per stretch of the section's own line inside the
+// zone, on the line of the zone's face, each with a leg where the stretch
+// reaches the reinforcement contour along that line, its label giving the
+// stretch plus its legs; for every zone the section misses, nothing. The
+// view spans the line's own crossings with the wall. Each zone is drawn on a
+// sheet of its own, so that bars of zones of one face, which share a line,
+// are told apart.
+TEST_P(TavolaSezioniOblique, OgniZonaIncrociataSviluppaITrattiDellaSezioneVera) {
+    s.imp.LungMaxFerri = 100000.0f;
+    std::mt19937 caso(40);
+    std::uniform_real_distribution<float> x(-20.0f, 820.0f), y(-20.0f, 420.0f);
+    std::uniform_int_distribution<int> moneta(0, 1);
+    for (int z = 0; z < 40 && s.parete.UltPosizione < 15; ++z) {
+        const float x1 = x(caso), x2 = x(caso), y1 = y(caso), y2 = y(caso);
+        if (std::fabs(x1 - x2) < 30.0f || std::fabs(y1 - y2) < 30.0f) continue;
+        (void)PosaZona(s, {.lato = moneta(caso), .direzione = moneta(caso), .x1 = std::min(x1, x2),
+                           .y1 = std::min(y1, y2), .x2 = std::max(x1, x2), .y2 = std::max(y1, y2)});
+    }
+    std::vector<SezionePresa> prese = GetParam().sezioni;
+    for (int k = 0; k < 24; ++k) prese.push_back({.orizzontale = moneta(caso), .centro = {x(caso), y(caso)}});
+
+    const Parete base = s.parete;
+    // The shortest longest bar the settings take.
+    constexpr float LungaCorta = 300.0f;
+    int incrociate = 0, spezzate = 0;
+    for (const SezionePresa& presa : prese) {
+        SCOPED_TRACE(std::string(presa.orizzontale ? "horizontal" : "vertical") + " section through (" +
+                     std::to_string(presa.centro.X) + ", " + std::to_string(presa.centro.Y) + ")");
+        const LineaVera linea(base, presa);
+        const std::vector<double> muro = IncrociMuro(base, linea);
+        bool tagliata = false;
+        const LineaSezione sezione = Posata(base, presa, tagliata);
+        if (muro.size() < 2) {
+            EXPECT_FALSE(tagliata);
+            continue;
+        }
+        ASSERT_TRUE(tagliata);
+        const std::vector<double> bordi =
+            linea.Incroci(std::span(base.ContornoDir1).first(base.NumPuntiArm));
+        for (int j = 0; j <= base.UltPosizione; ++j) {
+            const PosizioneArm& pos = base.Posizioni[j];
+            if (pos.Direzione != presa.orizzontale) continue;
+            SCOPED_TRACE("position " + std::to_string(j + 1));
+            const float gamba = GambaPosizione(base, s.imp, pos.Diametro);
+            const auto tratti =
+                linea.Tratti(std::span(base.PoligoniPos[j]).first(pos.UltVerticeZona + 1));
+            // A sliver below a bar's shortest length is no test of the line.
+            if (std::any_of(tratti.begin(), tratti.end(),
+                            [](const auto& t) { return t.second - t.first < 1.0; }))
+                continue;
+            Parete p = base;
+            p.Posizioni = {pos};
+            p.PoligoniPos = {base.PoligoniPos[j]};
+            p.UltPosizione = 0;
+            p.Sezioni = {sezione};
+            p.UltSezione = 0;
+            // The view spans the line's own crossings with the wall.
+            const std::vector<float> vista = IntersezSezPerimEst(p, 0);
+            ASSERT_EQ(vista.size(), muro.size());
+            for (std::size_t i = 0; i < muro.size(); ++i) EXPECT_NEAR(vista[i], muro[i], 0.02);
+            const TelaioSezione t = TelaioUnico(p);
+            const float lineaFerri = pos.Tipo == IntegrativaPiu ? t.LineaPosPiu : t.LineaPosMeno;
+            for (const bool r12 : {true, false}) {
+                SCOPED_TRACE(r12 ? "R12" : "R2000");
+                BancoDisegno banco;
+                banco.Imp = s.imp;
+                banco.Imp.ScalaDxf = 1.0f;  // entities in model cm
+                DisTavolaSezioni(p, X0, Y0, banco.InDxf(r12));
+                const std::vector<EntitaDxf> linee = banco.Flusso.DiTipo("LINE");
+                const std::vector<FerroDisegnato> ferri =
+                    FerriSullaLineaDisegnati(linee, t, lineaFerri, gamba);
+                const std::vector<int> lunghezze = LunghezzeEtichette(banco.Flusso.DiTipo("TEXT"), t, 1);
+                ASSERT_EQ(ferri.size(), tratti.size());
+                ASSERT_EQ(lunghezze.size(), tratti.size());
+                for (std::size_t m = 0; m < tratti.size(); ++m) {
+                    const auto [a, b] = tratti[m];
+                    EXPECT_NEAR(ferri[m].Inizio, a, 0.02);
+                    EXPECT_NEAR(ferri[m].Fine, b, 0.02);
+                    const bool gambaInizio = a <= bordi.front() + 0.02;
+                    const bool gambaFine = b >= bordi.back() - 0.02;
+                    EXPECT_EQ(ferri[m].GambaInizio, gambaInizio);
+                    EXPECT_EQ(ferri[m].GambaFine, gambaFine);
+                    EXPECT_NEAR(lunghezze[m], (b - a) + gamba * (gambaInizio + gambaFine), 1.0);
+                }
+            }
+            // A stretch longer than the longest bar is drawn in pieces joined
+            // by laps: their labels add up to the stretch, its legs and a lap
+            // a joint.
+            if (tratti.size() == 1 && tratti[0].second - tratti[0].first > LungaCorta) {
+                const auto [a, b] = tratti[0];
+                BancoDisegno banco;
+                banco.Imp = s.imp;
+                banco.Imp.ScalaDxf = 1.0f;
+                banco.Imp.LungMaxFerri = LungaCorta;
+                DisTavolaSezioni(p, X0, Y0, banco.InDxf(true));
+                const std::vector<int> pezzi = LunghezzeEtichette(banco.Flusso.DiTipo("TEXT"), t, 1);
+                ASSERT_GE(pezzi.size(), 2u);
+                const int gambe = (a <= bordi.front() + 0.02 ? 1 : 0) + (b >= bordi.back() - 0.02 ? 1 : 0);
+                const double attesa = (b - a) + gamba * gambe +
+                                      Sovrapposizione(s.imp, pos.Diametro) * static_cast<double>(pezzi.size() - 1);
+                EXPECT_NEAR(std::accumulate(pezzi.begin(), pezzi.end(), 0), attesa,
+                            static_cast<double>(pezzi.size()));
+                ++spezzate;
+            }
+            if (!tratti.empty()) ++incrociate;
+        }
+    }
+    // Most sections meet zones of their direction, some over a long stretch.
+    EXPECT_GE(incrociate, 20);
+    EXPECT_GT(spezzate, 0);
+}
+
+// Sections whose stored cut left the line they were placed on, each end 25
+// cm along x past its crossing at that crossing's level, on the wall of
+// directions 40 and 10 degrees: there a horizontal section runs along
+// direction 2, at 130 degrees, x = xc - (y - yc) cot 50 (cot 50 = 0.8391),
+// and crosses the wall's bottom (y = 0) and top (y = 400).
+TEST(TavolaSezioniOblique, LaVistaDiUnaSezioneObliquaSiStendeTraISuoiIncroci) {
+    const struct {
+        const char* caso;
+        SezionePresa presa;
+        float attraversamenti[2];
+    } casi[] = {
+        // 420 + 80 x 0.8391 and 420 - 320 x 0.8391: its end fell on the line of
+        // the bottom edge, one crossing only, and the section had no view.
+        {.caso = "through (420, 80): no view", .presa = {.orizzontale = 1, .centro = {420, 80}},
+         .attraversamenti = {151.49f, 487.13f}},
+        // 380 + 100 x 0.8391 and 380 - 300 x 0.8391: its ends fell on the lines
+        // of both edges, and the view ran 25 cm past the cut either side.
+        {.caso = "through (380, 100): 25 cm past the cut",
+         .presa = {.orizzontale = 1, .centro = {380, 100}},
+         .attraversamenti = {128.27f, 463.91f}},
+    };
+    CartellaTemporanea cartella;
+    const std::string file = (cartella.Percorso() / "obliqua.set").string();
+    ASSERT_NO_FATAL_FAILURE(ScriviPareteGenerata(file, 300, 40.0f, 10.0f));
+    Sessione s;
+    FinestraRegistrata finestra;
+    ASSERT_TRUE(LeggiParete(s, file, finestra).Riuscito());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        bool tagliata = false;
+        s.parete.Sezioni = {Posata(s.parete, c.presa, tagliata)};
+        ASSERT_TRUE(tagliata);
+        s.parete.UltSezione = 0;
+        const std::vector<float> vista = IntersezSezPerimEst(s.parete, 0);
+        ASSERT_EQ(vista.size(), 2u);
+        EXPECT_NEAR(vista[0], c.attraversamenti[0], 0.01f);
+        EXPECT_NEAR(vista[1], c.attraversamenti[1], 0.01f);
+        // Both ends lie on the line picked, 25 cm along x beyond the crossings.
+        const LineaSezione& sezione = s.parete.Sezioni[0];
+        for (const Punto& estremo : {sezione.P0, sezione.P1}) {
+            EXPECT_NEAR(estremo.X, c.presa.centro.X - (estremo.Y - c.presa.centro.Y) * 0.8391f, 0.02f);
+        }
+        EXPECT_NEAR(sezione.P0.X, c.attraversamenti[0] - 25.0f, 0.01f);
+        EXPECT_NEAR(sezione.P1.X, c.attraversamenti[1] + 25.0f, 0.01f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pareti, TavolaSezioniOblique, testing::ValuesIn(Casi),

@@ -95,8 +95,9 @@ std::string NomeTavola(bool r12, int spento) {
 // the file holds nothing on it, neither among the entities nor in any block,
 // the dimension blocks of R2000 included (their texts lie on "TESTO_QUOTE").
 // Layer 24 follows layer 2 as the export derives it. The outlines of the wall,
-// its openings, slabs and transverse walls on "PERIM_PARETI" are the one
-// exception: they are drawn whatever the flags of their layer.
+// its openings, slabs and transverse walls on "PERIM_PARETI", which the
+// screen shows whatever the flags, are no exception: with their layer off
+// the file held them all the same.
 TEST(RidisegnaDxf, UnLayerSpentoNonHaNullaNelFile) {
     Sessione s = ParetePiena();
     // A horizontal section too, across both zones.
@@ -148,8 +149,7 @@ TEST(RidisegnaDxf, UnLayerSpentoNonHaNullaNelFile) {
             SCOPED_TRACE(NomeTavola(r12, spento));
             const auto& layer = perLayer[NomeTavola(r12, spento)];
             EXPECT_FALSE(layer.empty());
-            EXPECT_EQ(layer.count(nomi[spento]), spento == Layer::PerimPareti ? 1u : 0u)
-                << nomi[spento];
+            EXPECT_EQ(layer.count(nomi[spento]), 0u) << nomi[spento];
             if (spento == Layer::PerimPilastri) {
                 EXPECT_EQ(layer.count(nomi[LayerDerivato]), 0u) << nomi[LayerDerivato];
             }

@@ -308,8 +308,8 @@ const Dialogo Tolleranze{
         const std::vector<std::string> messaggi = b.finestra.Messaggi();
         const bool accettato = messaggi.size() == prima;
         if (!accettato) {
-            EXPECT_EQ(messaggi.back().rfind(id == 0 ? "Tolleranza in percentuale: " : "Tolleranza fissa: ", 0),
-                      0u)
+            EXPECT_TRUE(messaggi.back().starts_with(id == 0 ? "Valore non ammesso per \"In percentuale\""
+                                                            : "Valore non ammesso per \"Fissa (cmq/m)\""))
                 << messaggi.back();
         }
         // The box shows the setting in force again.

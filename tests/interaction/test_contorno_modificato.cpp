@@ -1,9 +1,11 @@
 // The wall's outline reworked in the perimeter editor: vertices moved inward
 // and outward, deleted and inserted, on the outer and on the inner
-// perimeter of walls with openings and zones on both faces and directions.
-// After each change every zone lies within the reinforcement outline less
-// the openings and lays its bars inside itself, and the bill is that of the
-// bars drawn; one undo gives the design back exactly and one redo the
+// perimeter of walls with openings and zones on both faces and directions,
+// and fins and slots narrower than two covers. After each change every zone
+// lies within the wall at least the cover inside the outer perimeter, and
+// within the reinforcement outline less the openings where that outline is
+// the perimeter moved in by the cover, and lays its bars inside itself, and
+// the bill is that of the bars drawn; one undo gives the design back exactly and one redo the
 // changed one; and the design saved and reopened is the one that was
 // checked: the same text, outline, contours, bars and bill of every position
 // and distributed layer, and missing areas at every node.
@@ -48,20 +50,19 @@ using Anello = std::vector<PuntoPreciso>;
 // ---- The walls ----------------------------------------------------------
 
 // The generated wall of 300 nodes (an L of 800 x 400 less a notch at the
-// top right, two openings), with its directions as generated (the axes) or
-// rewritten to 75 and 165 degrees, opened from its file in cartella.
-std::string ScriviMuro(const CartellaTemporanea& cartella, bool obliquo) {
+// top right, two openings), with its directions at the given angles (the
+// axes, or skewed), written into cartella.
+struct Angoli {
+    float Dir1 = 90.0f, Dir2 = 90.0f;
+};
+constexpr Angoli Assi{};
+constexpr Angoli Obliqui{75.0f, 165.0f};
+constexpr Angoli MoltoObliqui{40.0f, 10.0f};
+
+std::string ScriviMuro(const CartellaTemporanea& cartella, Angoli angoli) {
     const std::string file = (cartella.Percorso() / "MURO.SET").string();
-    ScriviPareteGenerata(file, 300);
-    if (!obliquo) return file;
-    std::string testo = Contenuto(file);
-    for (const auto& [da, a] : {std::pair<std::string, std::string>{"90 20 10 12 Direzione 1", "75 20 10 12 Direzione 1"},
-                                {"90 20 10 12 Direzione 2", "165 20 10 12 Direzione 2"}}) {
-        const std::size_t dove = testo.find(da);
-        EXPECT_NE(dove, std::string::npos) << da;
-        if (dove != std::string::npos) testo.replace(dove, da.size(), a);
-    }
-    return cartella.Scrivi("MURO.SET", testo);
+    ScriviPareteGenerata(file, 300, angoli.Dir1, angoli.Dir2);
+    return file;
 }
 
 void Apri(Sessione& s, const std::string& file, const CartellaTemporanea& cartella) {
@@ -157,10 +158,19 @@ double DistanzaDalBordo(const Anello& anello, PuntoPreciso p) {
     return d;
 }
 
-// The reinforcement outline less the enlarged openings.
+double DistanzaSegmenti(PuntoPreciso a, PuntoPreciso b, PuntoPreciso c, PuntoPreciso d) {
+    if (IncrocioProprio(a, b, c, d)) return 0.0;
+    return std::min({DistanzaDalBordo({c, d}, a), DistanzaDalBordo({c, d}, b), DistanzaDalBordo({a, b}, c),
+                     DistanzaDalBordo({a, b}, d)});
+}
+
+// The reinforcement outline less the enlarged openings; or the wall within
+// the cover: inside the outer perimeter at least the cover from every side
+// of it, less the enlarged openings.
 struct Regione {
     Anello Contorno;
     std::vector<Anello> Fori;
+    double Copriferro = 0.0;  // from the sides of Contorno
 
     bool Contiene(PuntoPreciso p) const {
         if (PosizioneNellAnello(Contorno, p) == PosizioneInAnello::Fuori && DistanzaDalBordo(Contorno, p) > Tolleranza)
@@ -193,6 +203,9 @@ struct Regione {
             if (!Contiene(punto(t[k]))) return false;
             if (k + 1 < t.size() && !Contiene(punto((t[k] + t[k + 1]) / 2))) return false;
         }
+        for (std::size_t i = 0; Copriferro > 0.0 && i < Contorno.size(); ++i)
+            if (DistanzaSegmenti(a, b, Contorno[i], Contorno[(i + 1) % Contorno.size()]) < Copriferro - Tolleranza)
+                return false;
         return true;
     }
 };
@@ -201,6 +214,30 @@ Regione RegioneDi(const Parete& p) {
     Regione r{Precisi(p.ContornoArmatura, p.NumPuntiEst), {}};
     for (int k = 0; k < p.NumAperture; ++k) r.Fori.push_back(Precisi(p.ForiArmatura[k], p.PuntiApertura[k]));
     return r;
+}
+
+Regione MuroCopertoDi(const Parete& p) {
+    Regione r = RegioneDi(p);
+    r.Contorno = Precisi(p.PerimetroEsterno, p.NumPuntiEst);
+    r.Copriferro = p.Copriferro;
+    return r;
+}
+
+// The reinforcement outline is the outer perimeter with each side moved in
+// by the cover: a simple ring whose sides run the way the perimeter's do.
+// Where a part of the wall is narrower than two covers it folds over.
+bool ContornoFedele(const Parete& p) {
+    const Anello contorno = Precisi(p.ContornoArmatura, p.NumPuntiEst);
+    const Anello perimetro = Precisi(p.PerimetroEsterno, p.NumPuntiEst);
+    if (!AnelloSemplice(contorno)) return false;
+    for (std::size_t i = 0; i < perimetro.size(); ++i) {
+        const std::size_t j = (i + 1) % perimetro.size();
+        if ((perimetro[j].X - perimetro[i].X) * (contorno[j].X - contorno[i].X) +
+                (perimetro[j].Y - perimetro[i].Y) * (contorno[j].Y - contorno[i].Y) <=
+            0.0)
+            return false;
+    }
+    return true;
 }
 
 // A side traced there and back (a slit) joins pieces or holes and bounds no area.
@@ -234,18 +271,23 @@ bool NellaZona(const Anello& z, PuntoPreciso p) {
     return PosizioneNellAnello(z, p) != PosizioneInAnello::Fuori || DistanzaDalBordo(z, p) <= Tolleranza;
 }
 
-// Every zone in the wall and every bar of it inside it and in the wall; the
-// bill of the zones is the measure of the bars drawn, as many as each zone's
-// label counts.
+// Every zone in the wall within the cover, and in the reinforcement outline
+// where that is the wall's, and every bar of it inside it and in the wall;
+// the bill of the zones is the measure of the bars drawn, as many as each
+// zone's label counts.
 void ControllaZone(const Parete& p, const Impostazioni& imp) {
-    const Regione regione = RegioneDi(p);
+    const Regione regione = RegioneDi(p), muro = MuroCopertoDi(p);
+    const bool fedele = ContornoFedele(p);
     std::array<int, 2> barreFaccia{};
     for (int i = 0; i <= p.UltPosizione; ++i) {
         const PosizioneArm& pos = p.Posizioni[i];
         if (pos.Tipo != IntegrativaPiu && pos.Tipo != IntegrativaMeno) continue;
         SCOPED_TRACE("Pos. " + std::to_string(i + 1));
         const Anello z = Precisi(p.PoligoniPos[i], pos.UltVerticeZona + 1);
-        EXPECT_TRUE(ZonaNellaRegione(z, regione));
+        if (fedele) {
+            EXPECT_TRUE(ZonaNellaRegione(z, regione));
+        }
+        EXPECT_TRUE(ZonaNellaRegione(z, muro)) << "within the cover";
         const std::optional<ZonaRuotata> zona = RuotaZona(p, i);
         ASSERT_TRUE(zona.has_value());
         int barre = 0;
@@ -262,7 +304,10 @@ void ControllaZone(const Parete& p, const Impostazioni& imp) {
                 EXPECT_TRUE(NellaZona(z, estremi[0]) && NellaZona(z, estremi[1]) && NellaZona(z, medio))
                     << "bar (" << estremi[0].X << ", " << estremi[0].Y << ")-(" << estremi[1].X << ", "
                     << estremi[1].Y << ")";
-                EXPECT_TRUE(regione.ContieneSegmento(estremi[0], estremi[1]));
+                if (fedele) {
+                    EXPECT_TRUE(regione.ContieneSegmento(estremi[0], estremi[1]));
+                }
+                EXPECT_TRUE(muro.ContieneSegmento(estremi[0], estremi[1])) << "within the cover";
             }
         });
         EXPECT_EQ(barre, ContaBarreZona(p, pos, p.PoligoniPos[i]).Numero);
@@ -336,17 +381,21 @@ void Digita(StatoInterfaccia& st, FinestraRegistrata& finestra, int i, Punto p) 
     ASSERT_TRUE(AssegnaCoordinate(st, finestra));
 }
 
+// Whether the edits also give a side a fin or a slot a few cm wide, a part
+// of the wall narrower than two covers.
+enum class Pinne { No, Si };
+
 // One random edit in the editor on a random perimeter, "Assegna perimetro"
 // when it leaves a simple polygon of at least three vertices (the editor
 // refuses no polygon; a crossed outline is no wall to check). False when
 // nothing was assigned.
-bool Modifica(Sessione& s, FinestraRegistrata& finestra, Caso& c, std::string& descrizione) {
+bool Modifica(Sessione& s, FinestraRegistrata& finestra, Caso& c, std::string& descrizione, Pinne pinne) {
     StatoInterfaccia& st = s.stato;
     const int perimetro = c.Intero(0, 1);
     CaricaEditorPerimetro(s, perimetro);
     const int n = st.UltVerticeLista + 1;
     const int i = c.Intero(0, n - 1);
-    const int tipo = c.Intero(0, 3);
+    const int tipo = c.Intero(0, pinne == Pinne::Si ? 4 : 3);
     const auto scarto = [&] { return static_cast<float>(c.Intero(-150, 150)); };
     const Punto v = PuntoVertice(st, i);
     descrizione = std::string(perimetro == 0 ? "outer" : "inner") + " vertex " + std::to_string(i + 1);
@@ -363,6 +412,25 @@ bool Modifica(Sessione& s, FinestraRegistrata& finestra, Caso& c, std::string& d
             return false;
         }
         descrizione += " deleted";
+    } else if (tipo == 4) {
+        // Three vertices inserted on the side that leaves vertex i: a fin
+        // outward (h > 0) or a slot inward, 2 w wide at its foot.
+        const Punto b = PuntoVertice(st, (i + 1) % n);
+        const float lx = b.X - v.X, ly = b.Y - v.Y, l = std::hypot(lx, ly);
+        const float tx = lx / l, ty = ly / l;
+        const float w = static_cast<float>(c.Intero(5, 50)) / 10.0f, h = static_cast<float>(c.Intero(-600, 600)) / 10.0f;
+        const Punto medio{(v.X + b.X) / 2, (v.Y + b.Y) / 2};
+        // Outward is left of a side of the clockwise ring.
+        const Punto piede1{medio.X - tx * w, medio.Y - ty * w}, cima{medio.X - ty * h, medio.Y + tx * h},
+            piede2{medio.X + tx * w, medio.Y + ty * w};
+        int dove = i;
+        for (const Punto q : {piede1, cima, piede2}) {
+            SelezionaVertice(st, dove);
+            finestra.RisposteDomande.push_back(true);
+            EXPECT_TRUE(InserisciVertice(st, finestra));
+            Digita(st, finestra, ++dove, q);
+        }
+        descrizione += " followed by a fin " + FormatoDec(2 * w, 1) + " wide and " + FormatoDec(h, 1) + " high";
     } else {
         SelezionaVertice(st, i);
         finestra.RisposteDomande.push_back(true);
@@ -392,11 +460,12 @@ std::pair<Stato, Stato> SalvataERiaperta(Sessione& s, const CartellaTemporanea& 
     return {Fotografa(s.parete), Fotografa(riaperta.parete)};
 }
 
-void ProvaMuro(bool obliquo, unsigned seme, int modifiche) {
-    SCOPED_TRACE(std::string(obliquo ? "wall at 75/165 degrees" : "straight wall") + ", seed " + std::to_string(seme));
+void ProvaMuro(Angoli angoli, unsigned seme, int modifiche, Pinne pinne = Pinne::No) {
+    SCOPED_TRACE("wall at " + FormatoDec(angoli.Dir1, 0) + "/" + FormatoDec(angoli.Dir2, 0) + " degrees, seed " +
+                 std::to_string(seme));
     CartellaTemporanea cartella;
     Sessione s;
-    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, obliquo), cartella));
+    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, angoli), cartella));
     Caso c(seme);
     for (int z = 0; z < 6; ++z) Zona(s, c);
     ASSERT_GE(s.parete.UltPosizione, 2);
@@ -404,21 +473,14 @@ void ProvaMuro(bool obliquo, unsigned seme, int modifiche) {
     for (int m = 0; m < modifiche; ++m) {
         const Stato prima = Fotografa(s.parete);
         std::string descrizione;
-        if (!Modifica(s, finestra, c, descrizione)) continue;
+        if (!Modifica(s, finestra, c, descrizione, pinne)) continue;
         SCOPED_TRACE("edit " + std::to_string(m + 1) + ": " + descrizione);
-        // A part narrower than two covers folds the reinforcement outline
-        // over: no wall the zones can be cut to, which leaves them as they
-        // are. The edit is only undone.
-        const bool muro = AnelloSemplice(RegioneDi(s.parete).Contorno);
-        if (muro) {
-            ASSERT_NO_FATAL_FAILURE(ControllaZone(s.parete, s.imp));
-        }
+        ASSERT_NO_FATAL_FAILURE(ControllaZone(s.parete, s.imp));
         const Stato dopo = Fotografa(s.parete);
 
         AnnullaModifica(s, finestra);
         const Stato annullato = Fotografa(s.parete);
         EXPECT_TRUE(annullato == prima) << "undo: " << Differenza(annullato, prima);
-        if (!muro) continue;
         RipetiModifica(s, finestra);
         const Stato ripetuto = Fotografa(s.parete);
         EXPECT_TRUE(ripetuto == dopo) << "redo: " << Differenza(ripetuto, dopo);
@@ -433,8 +495,18 @@ void ProvaMuro(bool obliquo, unsigned seme, int modifiche) {
 
 TEST(ContornoModificato, SeededEditsKeepTheZonesInTheWallAndReopenAsChecked) {
     for (unsigned seme = 1; seme <= 6; ++seme) {
-        ProvaMuro(false, seme, 10);
-        ProvaMuro(true, 100 + seme, 10);
+        ProvaMuro(Assi, seme, 10);
+        ProvaMuro(Obliqui, 100 + seme, 10);
+    }
+}
+
+// Fins and slots narrower than two covers fold the reinforcement outline
+// over: the zones stay within the cover all the same, on three walls.
+TEST(ContornoModificato, SeededEditsWithNarrowFinsKeepTheZonesWithinTheCover) {
+    for (unsigned seme = 1; seme <= 2; ++seme) {
+        ProvaMuro(Assi, 200 + seme, 10, Pinne::Si);
+        ProvaMuro(Obliqui, 300 + seme, 10, Pinne::Si);
+        ProvaMuro(MoltoObliqui, 400 + seme, 10, Pinne::Si);
     }
 }
 
@@ -444,7 +516,7 @@ namespace {
 // check of the zone's vertices alone.
 struct SemeTrovato {
     const char* nome;
-    bool obliquo;
+    Angoli angoli;
     unsigned seme;
 };
 
@@ -454,7 +526,7 @@ class SemiTrovati : public testing::TestWithParam<SemeTrovato> {};
 
 }  // namespace
 
-TEST_P(SemiTrovati, TheZonesStayInTheWall) { ProvaMuro(GetParam().obliquo, GetParam().seme, 10); }
+TEST_P(SemiTrovati, TheZonesStayInTheWall) { ProvaMuro(GetParam().angoli, GetParam().seme, 10); }
 
 INSTANTIATE_TEST_SUITE_P(
     Righe, SemiTrovati,
@@ -462,12 +534,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The notch's bottom tilted up from its corner: the contour's corner
         // went 0.05 cm below a zone's corner on it, a sliver 3 cm long that
         // was taken for the rounding of the geometry and left uncut.
-        SemeTrovato{.nome = "notch_tilted_under_a_zone_corner", .obliquo = true, .seme = 112},
+        SemeTrovato{.nome = "notch_tilted_under_a_zone_corner", .angoli = Obliqui, .seme = 112},
         // The notch's corner moved down past a zone: its two sides cross the
         // zone's bottom side and leave through its top with no vertex of
         // either inside the other; only the zone's sides tell it is cut.
-        SemeTrovato{.nome = "notch_corner_moved_down_through_a_zone", .obliquo = false, .seme = 184},
-        SemeTrovato{.nome = "notch_side_across_a_skewed_zone", .obliquo = true, .seme = 390}),
+        SemeTrovato{.nome = "notch_corner_moved_down_through_a_zone", .angoli = Assi, .seme = 184},
+        SemeTrovato{.nome = "notch_side_across_a_skewed_zone", .angoli = Obliqui, .seme = 390}),
     [](const testing::TestParamInfo<SemeTrovato>& i) { return std::string(i.param.nome); });
 
 namespace {
@@ -494,7 +566,7 @@ bool ConContorno(const Parete& p) { return TestoArmature(p).find("\r\nCONTORNO\r
 TEST(ContornoModificato, ADeletedVertexReopensAsSaved) {
     CartellaTemporanea cartella;
     Sessione s;
-    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, false), cartella));
+    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, Assi), cartella));
     const std::vector<Punto> delFile = s.parete.Contorno;
     ASSERT_EQ(s.parete.NumPuntiContorno, 6);  // the L, its collinear vertex dropped
 
@@ -533,7 +605,7 @@ TEST(ContornoModificato, ADeletedVertexReopensAsSaved) {
 // layers follow its own sides.
 TEST(ContornoModificato, AFileWithoutTheOutlineOpensAsBefore) {
     CartellaTemporanea cartella;
-    const std::string file = ScriviMuro(cartella, false);
+    const std::string file = ScriviMuro(cartella, Assi);
     Sessione nuda;
     ASSERT_NO_FATAL_FAILURE(Apri(nuda, file, cartella));
     Sessione s;
@@ -562,7 +634,7 @@ TEST(ContornoModificato, AFileWithoutTheOutlineOpensAsBefore) {
 TEST(ContornoModificato, ADamagedOutlineRefusesTheFile) {
     CartellaTemporanea cartella;
     Sessione s;
-    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, false), cartella));
+    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, Assi), cartella));
     Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
         SelezionaVertice(st, 0);
         EXPECT_TRUE(EliminaVertice(st, f));

@@ -79,12 +79,13 @@ TEST(AssegnaSez, AVerticalSectionHasItsMarksToTheRight) {
     Vicino(s.P5, 180, 235);
 }
 
-// Each end sits 25 cm past its crossing at that crossing's height, so the
-// stored ends are not on the cut line: the geometry passes must re-cut along
-// the direction, or the section would tilt further on every pass.
-TEST(AssegnaSez, OnSkewedDirectionsEachEndKeepsTheHeightOfItsOwnCrossingThroughGeometryPasses) {
+// Each end runs on 25 cm along the axis past its crossing, on the line the
+// section was placed on: a skewed section is cut in the sheet where it
+// crosses the plan, and the geometry passes find it where it is.
+TEST(AssegnaSez, OnSkewedDirectionsTheEndsLieOnTheSectionsLineThroughGeometryPasses) {
     // Direction 2 at 30 degrees through the centre of 300 x 200: it leaves
-    // x = 0 at y = 100 - 150 tan 30 and x = 300 at y = 100 + 150 tan 30.
+    // x = 0 at y = 100 - 150 tan 30 and x = 300 at y = 100 + 150 tan 30;
+    // the ends, 25 cm further along x, rise or fall another 25 tan 30.
     Parete p = ConAssi(PareteRettangolare(300, 200));
     p.CosDir2 = std::cos(M_PI / 6);
     p.SinDir2 = std::sin(M_PI / 6);
@@ -93,12 +94,15 @@ TEST(AssegnaSez, OnSkewedDirectionsEachEndKeepsTheHeightOfItsOwnCrossingThroughG
     b.sessione.stato.IndiceSezione = 0;
     AssegnaSez(b.sessione, b.vista, b.finestra, b.PxX(150), b.PxY(100));
     b.sessione.parete.UltSezione = 0;
-    const float d = 150.0f * static_cast<float>(std::tan(M_PI / 6));
+    const float t = static_cast<float>(std::tan(M_PI / 6));
+    const float d = 175.0f * t;
     for (int passata = 0; passata < 3; ++passata) {
         const LineaSezione& s = b.sessione.parete.Sezioni[0];
         Vicino(s.P0, -25, 100 - d);
         Vicino(s.P1, 325, 100 + d);
         Vicino(s.P2, -35, 70 - d);
+        Vicino(s.P3, -25, 50 - d);
+        Vicino(s.P4, 325, 50 + d);
         Vicino(s.P5, 335, 70 + d);
         AggiornaSezioni(b.sessione.parete, b.sessione.stato);
         ASSERT_EQ(b.sessione.parete.UltSezione, 0);

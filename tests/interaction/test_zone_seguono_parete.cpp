@@ -11,6 +11,7 @@
 #include "design/ListaPosizioniSelezione.h"
 #include "design/LeggiParete.h"
 #include "design/ZoneNellaParete.h"
+#include "model/Numeri.h"
 #include "model/Sessione.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
@@ -290,3 +291,126 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return n;
     });
+
+namespace {
+
+// The outer perimeter of PARETE_ASSI.SET (500 x 300, cover 3) set in the
+// editor to each polygon in turn, "Assegna perimetro" after each; a zone of
+// horizontal bars picked at (300, 60)-(480, 240) on the rectangle before the
+// first one, another picked at (400, 60)-(480, 160) after the last. Ø12:
+// the pick 180 cm long along the bars becomes 182..478 widened by 62 at
+// both ends, 240..540 (the first zone), a pick of 80 cm 402..478 and
+// 340..540.
+struct CasoPiegato {
+    const char* nome;
+    std::vector<std::vector<Punto>> perimetri;
+    std::vector<Punto> dopo;   // the first zone after the last perimeter
+    std::vector<Punto> nuova;  // the zone picked after it
+    float xMassima;            // of the bars of both
+};
+
+void PrintTo(const CasoPiegato& c, std::ostream* os) { *os << c.nome; }
+
+// The editor's list made poligono: vertices inserted or deleted at its end,
+// then every one typed.
+void AssegnaEsterno(Sessione& s, FinestraRegistrata& finestra, const std::vector<Punto>& poligono) {
+    StatoInterfaccia& st = s.stato;
+    CaricaEditorPerimetro(s, 0);
+    const int n = static_cast<int>(poligono.size());
+    while (st.UltVerticeLista + 1 != n) {
+        SelezionaVertice(st, st.UltVerticeLista);
+        finestra.RisposteDomande.push_back(true);
+        ASSERT_TRUE(st.UltVerticeLista + 1 < n ? InserisciVertice(st, finestra) : EliminaVertice(st, finestra));
+    }
+    for (int i = 0; i < n; ++i) {
+        SelezionaVertice(st, i);
+        st.Text1 = {FormatoDec(poligono[i].X, 1), FormatoDec(poligono[i].Y, 1)};
+        ASSERT_TRUE(AssegnaCoordinate(st, finestra));
+    }
+    AssegnaPerimetro(s, finestra);
+}
+
+void ZonaOrizzontale(Sessione& s, float x1, float y1, float x2, float y2) {
+    FinestraRegistrata finestra;
+    StatoInterfaccia& st = s.stato;
+    st.LatoAttivo = IntegrativaPiu;
+    st.DirezioneAttiva = 1;
+    st.TipoMappa = 7;
+    st.Modo = ModoInput::NuovaZonaInCorso;
+    st.NuovoElemento = -1;
+    st.DuplicaOpposto = 0;
+    st.PosCorrente = PosizioneArm{};
+    st.PosCorrente.Tipo = IntegrativaPiu;
+    st.PosCorrente.Diametro = s.parete.DiamIntegrativa = 12;
+    ImpostaZonaDaPunti(st, s.parete, s.imp, x1, y1, x2, y2);
+    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
+    st.PosCorrente.Passo = 20;
+    st.IndiceCorrente = s.parete.UltPosizione + 1;
+    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+}
+
+class ContornoPiegato : public testing::TestWithParam<CasoPiegato> {};
+
+}  // namespace
+
+// Where a part of the wall is narrower than two covers the reinforcement
+// outline, each vertex moved in by the cover, folds over it: it crosses
+// itself, or a side of it runs back the other way, and encloses parts
+// outside the wall. The zones are cut to the wall within the cover, an
+// existing one when the wall changes and a new one when it is picked.
+TEST_P(ContornoPiegato, TheZonesStayWithinTheCover) {
+    const CasoPiegato& c = GetParam();
+    CartellaTemporanea cartella;
+    Sessione s;
+    FinestraRegistrata lettura;
+    ASSERT_TRUE(LeggiParete(s, cartella.Scrivi("P5.SET", Contenuto(PercorsoFixture("PARETE_ASSI.SET"))), lettura)
+                    .Riuscito());
+    s.parete.CartellaLavoro = cartella.Percorso().string();
+    FinestraRegistrata finestra;
+    ZonaOrizzontale(s, 300, 60, 480, 240);
+    ASSERT_TRUE(StessoAnello(s.parete, 0, {{497, 60}, {240, 60}, {240, 240}, {497, 240}}));
+    const Parete prima = s.parete;
+    for (const std::vector<Punto>& perimetro : c.perimetri) AssegnaEsterno(s, finestra, perimetro);
+    ASSERT_EQ(s.parete.UltPosizione, 0);
+    EXPECT_TRUE(StessoAnello(s.parete, 0, c.dopo));
+    ZonaOrizzontale(s, 400, 60, 480, 160);
+    ASSERT_EQ(s.parete.UltPosizione, 1);
+    EXPECT_TRUE(StessoAnello(s.parete, 1, c.nuova));
+    EXPECT_LE(XMassimaBarre(s.parete), c.xMassima);
+    EXPECT_TRUE(finestra.Messaggi().empty());
+
+    // Back to the rectangle and the zone as it was, step by step.
+    for (std::size_t passo = 0; passo <= c.perimetri.size(); ++passo) AnnullaModifica(s, finestra);
+    EXPECT_EQ(s.parete.PerimetroEsterno, prima.PerimetroEsterno);
+    ASSERT_EQ(s.parete.UltPosizione, 0);
+    EXPECT_EQ(s.parete.Posizioni[0], prima.Posizioni[0]);
+    EXPECT_TRUE(StessoAnello(s.parete, 0, {{497, 60}, {240, 60}, {240, 240}, {497, 240}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Righe, ContornoPiegato,
+    testing::Values(
+        // A fin 4 cm wide on the top side: the outline runs down its two
+        // sides moved in by 3 cm, which cross, 47 cm into the wall. The
+        // right side then moved in to x = 400 left the zone uncut at 497,
+        // 97 cm beyond the wall, with all its bars.
+        CasoPiegato{.nome = "fin_on_the_top_then_the_right_side_moved_in",
+                    .perimetri = {{{0, 0}, {0, 300}, {100, 300}, {102, 400}, {104, 300}, {500, 300}, {500, 0}},
+                                  {{0, 0}, {0, 300}, {100, 300}, {102, 400}, {104, 300}, {400, 300}, {400, 0}}},
+                    .dopo = {{397, 60}, {240, 60}, {240, 240}, {397, 240}},
+                    .nuova = {{340, 60}, {340, 160}, {397, 160}, {397, 60}},
+                    .xMassima = 397},
+        // The right side folded to a wedge ending in a side 5 cm long at y
+        // = 150: the outline's side there runs from (479.56, 153) to
+        // (494.56, 153), the other way, and encloses the wedge's tip, 3 cm
+        // of which is beyond the concrete. The sides of the wedge moved in by
+        // the cover, y = 300 - 0.3 x - 3 x 522.02 / 500 and y = 150 / 495 x +
+        // 3 x 517.23 / 495, meet at (487.095, 150.739); at x = 240 they run at
+        // 224.868 and 75.862, at x = 340 the lower one at 106.165, and the
+        // upper one meets y = 160 at x = 456.226.
+        CasoPiegato{.nome = "wedge_whose_tip_turns_a_side_back",
+                    .perimetri = {{{0, 0}, {0, 300}, {500, 150}, {495, 150}}},
+                    .dopo = {{240, 224.868f}, {487.095f, 150.739f}, {240, 75.862f}},
+                    .nuova = {{340, 160}, {456.226f, 160}, {487.095f, 150.739f}, {340, 106.165f}},
+                    .xMassima = 487.095f}),
+    [](const testing::TestParamInfo<CasoPiegato>& i) { return std::string(i.param.nome); });

@@ -64,7 +64,8 @@ TEST(LeggiF, ControlsBackIntoTheSettingsButNotTheNames) {
     c.IconeGrandi = 1;
     // A box holding no number is refused, not read as 0: the rest is taken.
     EXPECT_EQ(LeggiF(imp, c),
-              "Tolleranza fissa: serve un numero da 0 a 1000 cmq/m.\nResta in uso il valore precedente.");
+              "Valore non ammesso per \"Fissa (cmq/m)\": deve essere compreso tra 0 e 1000.\n"
+              "Resta in uso il valore precedente.");
     EXPECT_EQ(c.TolleranzaFissa, "2.50");
     EXPECT_EQ(imp.NomiLayer[0], "ARM_INTEGR1");
     EXPECT_EQ(imp.ColoriSchermo[5], Rgb(1, 2, 3));

@@ -113,19 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
                             .Sezione = Taglio(100, 100, 300, 100, 1), .Atteso = OrizzontaleY100}),
     [](const auto& info) { return info.param.Nome; });
 
-// Each end sits 25 cm past its crossing at that crossing's level: the re-cut
-// runs through the crossings, so a skewed section keeps its slope.
+// Each end runs on 25 cm along the axis past its crossing, on the cut's own
+// line: the re-cut runs along P0-P1, so a skewed section keeps its slope.
 TEST(AggiornaSezioni, ASkewedSectionKeepsItsSlopeAndTurnsWithNoDirection) {
     // Cut at 30 degrees through the middle of 400 x 300: it leaves x = 0 at
-    // y = 150 - 200 tan 30 and x = 400 at y = 150 + 200 tan 30.
+    // y = 150 - 200 tan 30 and x = 400 at y = 150 + 200 tan 30, and its ends
+    // lie 25 cm further along x, 25 tan 30 lower and higher.
     StatoInterfaccia stato;
     Parete p = ConAngoli(PareteRettangolare(400, 300), 75, 165);
-    const float d = 200.0f * static_cast<float>(std::tan(M_PI / 6));
+    const float t = static_cast<float>(std::tan(M_PI / 6));
     LineaSezione s = Taglio(200 - 1000 * std::cos(M_PI / 6), 150 - 1000 * std::sin(M_PI / 6),
                             200 + 1000 * std::cos(M_PI / 6), 150 + 1000 * std::sin(M_PI / 6), 1);
     ASSERT_TRUE(RitagliaSezione(p, s));
-    AttesoPunto(s.P0, -25, 150 - d);
-    AttesoPunto(s.P1, 425, 150 + d);
+    AttesoPunto(s.P0, -25, 150 - 225 * t);
+    AttesoPunto(s.P1, 425, 150 + 225 * t);
     Aggiungi(p, s);
     for (int passata = 1; passata <= 3; ++passata) {
         AggiornaSezioni(p, stato);
@@ -137,8 +138,38 @@ TEST(AggiornaSezioni, ASkewedSectionKeepsItsSlopeAndTurnsWithNoDirection) {
     Aggiungi(p, s);
     AggiornaSezioni(p, stato);
     ASSERT_EQ(p.UltSezione, 0);
-    AttesoPunto(p.Sezioni[0].P0, -25, 150 - d);
-    AttesoPunto(p.Sezioni[0].P1, 525, 150 + 1.5f * d);
+    AttesoPunto(p.Sezioni[0].P0, -25, 150 - 225 * t);
+    AttesoPunto(p.Sezioni[0].P1, 525, 150 + 325 * t);
+}
+
+// Earlier versions kept each end of a skewed section at its crossing's
+// level, so P0-P1 ran flatter than the section. Such a record, written
+// along the wall's direction 2 at 30 degrees, comes back on the line through
+// its crossings, the line it was placed on, and stays there.
+TEST(AggiornaSezioni, ARecordOfAnEarlierVersionComesBackOnTheLineItWasPlacedOn) {
+    StatoInterfaccia stato;
+    Parete p = ConAngoli(PareteRettangolare(400, 300), 90, 90);
+    p.CosDir2 = std::cos(M_PI / 6);
+    p.SinDir2 = std::sin(M_PI / 6);
+    const float t = static_cast<float>(std::tan(M_PI / 6));
+    // Crossings (0, 150 - 200 t) and (400, 150 + 200 t), ends 25 cm beyond
+    // along x at those levels, marks below them.
+    const float y0 = 150 - 200 * t, y1 = 150 + 200 * t;
+    Aggiungi(p, Record({-25, y0}, {425, y1}, {-35, y0 - 30}, {-25, y0 - 50}, {425, y1 - 50},
+                       {435, y1 - 30}, 1));
+    AggiornaSezioni(p, stato);
+    ASSERT_EQ(p.UltSezione, 0);
+    const float y0Fine = y0 - 25 * t, y1Fine = y1 + 25 * t;
+    const LineaSezione& s = p.Sezioni[0];
+    AttesoPunto(s.P0, -25, y0Fine);
+    AttesoPunto(s.P1, 425, y1Fine);
+    AttesoPunto(s.P2, -35, y0Fine - 30);
+    AttesoPunto(s.P3, -25, y0Fine - 50);
+    AttesoPunto(s.P4, 425, y1Fine - 50);
+    AttesoPunto(s.P5, 435, y1Fine - 30);
+    const LineaSezione ripresa = s;
+    AggiornaSezioni(p, stato);
+    EXPECT_EQ(p.Sezioni[0], ripresa);
 }
 
 // On skewed directions a section above the wall was turned onto the wall

@@ -280,8 +280,8 @@ TEST_F(Form2Test, OkRefusesATolerancePastItsRangeWithAMessageAndTakesTheRest) {
     EXPECT_EQ(s.imp.LayerVisibili[3], 0);
     EXPECT_EQ(PassiAnnulla(s), 1);
     EXPECT_EQ(finestra.Messaggi(),
-              std::vector<std::string>{"Tolleranza fissa: il valore 1e30 non è ammesso (da 0 a "
-                                       "1000 cmq/m).\nResta in uso il valore precedente."});
+              std::vector<std::string>{"Valore non ammesso per \"Fissa (cmq/m)\": deve essere "
+                                       "compreso tra 0 e 1000.\nResta in uso il valore precedente."});
 }
 
 // "Salva impostazioni" puts a refused box back, says why, and saves the rest.
@@ -296,14 +296,41 @@ TEST_F(Form2Test, SaveRefusesATextThatIsNoNumberAndPutsTheBoxBack) {
         return QDialog::Rejected;
     };
     Apri(c);
-    EXPECT_EQ(c.Box, std::vector<std::string>{"Attenzione!|Tolleranza in percentuale: serve un "
-                                              "numero da 0 a 100.\nResta in uso il valore "
-                                              "precedente."});
+    EXPECT_EQ(c.Box, std::vector<std::string>{"Attenzione!|Valore non ammesso per \"In percentuale\": "
+                                              "deve essere compreso tra 0 e 100.\nResta in uso il "
+                                              "valore precedente."});
     Sessione letta;
     letta.imp.CartellaUtente = s.imp.CartellaUtente;
     ASSERT_TRUE(LeggiIni(letta, finestra).Riuscito());
     EXPECT_EQ(letta.imp.TolleranzaPerc, 7.0f);
     EXPECT_EQ(letta.imp.TolleranzaFissa, 100.5f);
+}
+
+// The tolerance boxes are narrower than the longest values they take: a
+// percentage of 100 and a fixed tolerance of 1000 showed their tails,
+// "00.00", which read as 0. Each box shows its value from the first digit,
+// when the dialog opens and when a refused value is put back.
+TEST_F(Form2Test, TheToleranceBoxesShowTheirValuesFromTheFirstDigit) {
+    s.imp.TolleranzaPerc = 100.0f;
+    s.imp.TolleranzaFissa = 1000.0f;
+    Copione c;
+    c.SuForm2 = [&](Form2& f) {
+        for (const auto& [nome, testo] : {std::pair{"Text1_0", "100.00"}, {"Text1_1", "1000.00"}}) {
+            QLineEdit& box = Controllo<QLineEdit>(f, nome);
+            EXPECT_EQ(box.text().toStdString(), testo);
+            // Wider than the box: only its beginning is in view.
+            EXPECT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.contentsRect().width());
+            EXPECT_EQ(box.cursorPosition(), 0) << nome;
+        }
+        Controllo<QLineEdit>(f, "Text1_1").setText("1e30");
+        Premi(f, "Command3");
+        QLineEdit& rimessa = Controllo<QLineEdit>(f, "Text1_1");
+        EXPECT_EQ(rimessa.text(), QStringLiteral("1000.00"));
+        EXPECT_EQ(rimessa.cursorPosition(), 0);
+        return QDialog::Rejected;
+    };
+    Apri(c);
+    EXPECT_EQ(s.imp.TolleranzaFissa, 1000.0f);
 }
 
 TEST_F(Form2Test, AFailedSaveIsToldTheDialogStaysAndTheValuesStayApplied) {
