@@ -8,12 +8,13 @@ struct Sessione;
 // moved dimension holds the index of a dimension, a zone taken up to be
 // copied, moved or reshaped the index of a position. When an undo, a redo or
 // another change makes the design another state before the edit is
-// complete, the edit is over, as the redraw that came with that change
-// showed: its next event starts the command again, so the state the
-// engineer saw meanwhile is never changed under an old step, and no element
-// is changed in place of the one picked.
+// complete, the edit is over: its next event starts the command again, so
+// the state the engineer saw meanwhile is never changed under an old step,
+// and no element is changed in place of the one picked.
 
-// The edit in progress begins, or goes on, in the design's current state.
+// The edit in progress begins, or goes on, in the design's current state:
+// called by the click that takes its step or picks its element, and by a
+// click that completes a part of it and goes on (a chain's link).
 void IniziaModificaInCorso(Sessione& sessione);
 
 // The mode an edit in progress in mode modo starts again from: a dimension

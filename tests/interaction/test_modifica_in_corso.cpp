@@ -59,6 +59,29 @@ struct Esempio {
         const Quota& q = t.s.parete.Quote[k];
         return {(q.X1 + q.X2) / 2, (q.Y1 + q.Y2) / 2};
     }
+    // A stored zone opened by a double click on its mark, its dialog
+    // answered "Modifica perimetro": the zone is under edit, with its grips.
+    void Riforma(const PosizioneArm& pos) {
+        const Punto marca{pos.XBaricentro, pos.YBaricentro};
+        S().stato.Modo = ModoInput::Inattivo;
+        t.Clic(marca);
+        t.porta.ModificaPerimetro = true;
+        t.macchina->Picture1_DblClick();
+    }
+    // Three zones (treZone), the first then deleted: the last is position
+    // 1, and an undo brings the first back before it.
+    void TreZoneLaPrimaCancellata(Parete& treZone) {
+        Zona({20, 20}, {100, 100});
+        Zona({250, 30}, {450, 230});
+        Zona({520, 30}, {700, 200});
+        ASSERT_EQ(S().parete.UltPosizione, 2);
+        treZone = S().parete;
+        const PosizioneArm& prima = S().parete.Posizioni[0];
+        S().stato.Modo = ModoInput::CancellaPosizione;
+        t.finestra.RisposteDomande = {true};
+        t.Clic({prima.XBaricentro, prima.YBaricentro});
+        ASSERT_EQ(S().parete.UltPosizione, 1);
+    }
     void CancellaQuota(int k) {
         S().stato.Modo = ModoInput::CancellaQuota;
         t.Clic(SullaQuota(k));
@@ -203,16 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
             .nome = "ZonaSpostataDopoAnnulla",
             .prova =
                 [](Esempio& e) {
-                    e.Zona({20, 20}, {100, 100});
-                    e.Zona({250, 30}, {450, 230});
-                    e.Zona({520, 30}, {700, 200});
-                    ASSERT_EQ(e.S().parete.UltPosizione, 2);
-                    const Parete treZone = e.S().parete;
-                    const PosizioneArm& prima = e.S().parete.Posizioni[0];
-                    e.S().stato.Modo = ModoInput::CancellaPosizione;
-                    e.t.finestra.RisposteDomande = {true};
-                    e.t.Clic({prima.XBaricentro, prima.YBaricentro});
-                    ASSERT_EQ(e.S().parete.UltPosizione, 1);
+                    Parete treZone;
+                    ASSERT_NO_FATAL_FAILURE(e.TreZoneLaPrimaCancellata(treZone));
                     const PosizioneArm ultima = e.S().parete.Posizioni[1];
                     const Punto da{ultima.XBaricentro, ultima.YBaricentro}, a{da.X, da.Y + 30};
                     e.S().stato.Modo = ModoInput::SpostaPosizione;
@@ -223,6 +238,22 @@ INSTANTIATE_TEST_SUITE_P(
                     e.Annulla();
                     ASSERT_TRUE(StessoProgetto(e.S().parete, treZone));
                     e.t.Premi(a, Pulsante::Destro);
+                    EXPECT_TRUE(StessoProgetto(e.S().parete, treZone));
+                    EXPECT_EQ(e.S().stato.Modo, ModoInput::Inattivo);
+                }},
+        // The same with the last zone reopened for "Modifica perimetro":
+        // the Enter that closes the zone under edit stores nothing.
+        CasoInterrotto{
+            .nome = "ZonaRiformataDopoAnnulla",
+            .prova =
+                [](Esempio& e) {
+                    Parete treZone;
+                    ASSERT_NO_FATAL_FAILURE(e.TreZoneLaPrimaCancellata(treZone));
+                    e.Riforma(e.S().parete.Posizioni[1]);
+                    ASSERT_EQ(e.S().stato.Modo, ModoInput::ModificaZona);
+                    e.Annulla();
+                    ASSERT_TRUE(StessoProgetto(e.S().parete, treZone));
+                    e.t.macchina->TastoInvio();
                     EXPECT_TRUE(StessoProgetto(e.S().parete, treZone));
                     EXPECT_EQ(e.S().stato.Modo, ModoInput::Inattivo);
                 }}),
@@ -243,6 +274,32 @@ TEST(ModificaInCorso, CatenaSenzaInterruzioniUnPasso) {
     ASSERT_GT(e.S().parete.UltQuota, aperta.UltQuota);
     e.Annulla();
     EXPECT_TRUE(StessoProgetto(e.S().parete, aperta));
+}
+
+// A zone reopened for "Modifica perimetro", its centre grip dragged 30 cm
+// up, closed with Enter: one step, which undo takes back.
+TEST(ModificaInCorso, ZonaRiformataSenzaInterruzioniUnPasso) {
+    Esempio e;
+    e.Zona({250, 30}, {450, 230});
+    const Parete prima = e.S().parete;
+    const int passi = e.S().storia.UltimoAnnulla;
+    e.Riforma(e.S().parete.Posizioni[0]);
+    ASSERT_EQ(e.S().stato.Modo, ModoInput::ModificaZona);
+    const auto& vt = e.S().stato.PosCorrente.Vertici;
+    const Punto centro{(vt[0].X + vt[2].X) / 2, (vt[0].Y + vt[2].Y) / 2};
+    const Punto su{centro.X, centro.Y + 30};
+    e.t.Premi(centro);
+    e.t.Muovi(su);
+    e.t.Rilascia(su);
+    ASSERT_EQ(e.S().stato.Modo, ModoInput::ModificaZona);
+    e.t.macchina->TastoInvio();
+    EXPECT_EQ(e.S().stato.Modo, ModoInput::Inattivo);
+    EXPECT_EQ(e.S().storia.UltimoAnnulla, passi + 1);
+    ASSERT_EQ(e.S().parete.UltPosizione, 0);
+    // Within a pixel of the 30 cm drawn.
+    EXPECT_NEAR(e.S().parete.Posizioni[0].YMin, prima.Posizioni[0].YMin + 30, 2.0f);
+    e.Annulla();
+    EXPECT_TRUE(StessoProgetto(e.S().parete, prima));
 }
 
 TEST(ModificaInCorso, RipresaDiOgniModo) {

@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int SequenzePerParete = 6;
+constexpr int SequenzePerParete = 16;
 
 // Whether the Parts make a change take an undo step: Preso for the clicks
 // that complete an edit whose first click took it.

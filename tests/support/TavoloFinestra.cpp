@@ -15,6 +15,10 @@
 void PortaDialoghi::MostraDialogoZona() {
     StatoInterfaccia& st = s_.stato;
     DatiFormZona dati = ApriFormZona(st, s_.imp);
+    if (ModificaPerimetro) {
+        ModificaPerimetro = false;
+        return ModificaPerimetroZona(s_, v_);
+    }
     if (SoloOk) return OkFormZona(dati, s_, f_);
     if (c_.Intero(0, 9) == 0) return AnnullaFormZona(st);
     std::string testo = c_.Uno({"6", "12", "16", std::to_string(c_.Intero(6, 30))});

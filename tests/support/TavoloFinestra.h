@@ -19,13 +19,15 @@
 
 // The zone and ring-beam dialogs: mostly "Ok" with drawn values, now and
 // then "Annulla"; a new zone now and then with its twin on the other face.
-// With SoloOk, "Ok" on the values they open with.
+// With SoloOk, "Ok" on the values they open with; with ModificaPerimetro,
+// the zone dialog's next answer is "Modifica perimetro".
 class PortaDialoghi : public PortaTela {
 public:
     PortaDialoghi(Sessione& s, const Vista& v, FinestraRegistrata& f, Sorteggio& c)
         : s_(s), v_(v), f_(f), c_(c) {}
 
     bool SoloOk = false;
+    bool ModificaPerimetro = false;
 
     void Ridisegna() override {}
     void ImpostaPrompt(const std::string&) override {}
