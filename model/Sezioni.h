@@ -10,7 +10,8 @@ struct StatoInterfaccia;
 
 // Cuts s along its own line P0-P1 with the outer perimeter: P0 and P1 go
 // 25 cm beyond the outermost crossings inside both segments, with the end
-// marks. False, with s untouched, when the line crosses no side.
+// marks, as the reinforcement file gives them back (SezioneScritta). False,
+// with s untouched, when the line crosses no side.
 [[nodiscard]] bool RitagliaSezione(const Parete& parete, LineaSezione& s);
 
 // The trial cut of a new section through centro, across the whole wall (100
