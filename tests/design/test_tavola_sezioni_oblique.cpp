@@ -19,6 +19,7 @@
 #include "drawing/PosTagliateDaSezione.h"
 #include "drawing/TavolaSezioni.h"
 #include "drawing/TavolaSezioniTelaio.h"
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Sessione.h"
 #include "model/Sezioni.h"
@@ -657,6 +658,31 @@ TEST(TavolaSezioniOblique, LaVistaDiUnaSezioneObliquaSiStendeTraISuoiIncroci) {
         }
         EXPECT_NEAR(sezione.P0.X, c.attraversamenti[0] - 25.0f, 0.01f);
         EXPECT_NEAR(sezione.P1.X, c.attraversamenti[1] + 25.0f, 0.01f);
+    }
+}
+
+// On a skewed wall each end of a cut stands on the level of the side it
+// crosses: read back from its file, whose decimals move the end along that
+// side, the section lost every crossing and with it its view on the sheet.
+TEST_P(TavolaSezioniOblique, OgniSezioneRilettaDalFileHaLeSueIntersezioni) {
+    for (const SezionePresa& presa : GetParam().sezioni) {
+        SCOPED_TRACE(std::string(presa.orizzontale ? "horizontal" : "vertical") + " section through (" +
+                     std::to_string(presa.centro.X) + ", " + std::to_string(presa.centro.Y) + ")");
+        LineaSezione sezione = LineaDiProva(s.parete, presa.orizzontale, presa.centro);
+        ASSERT_TRUE(RitagliaSezione(s.parete, sezione));
+        s.parete.Sezioni = {sezione};
+        s.parete.UltSezione = 0;
+        const std::vector<float> prima = IntersezSezPerimEst(s.parete, 0);
+        ASSERT_GE(prima.size(), 2u);
+
+        Parete riletta = s.parete;
+        ASSERT_TRUE(LeggiArmatureDaTesto(riletta, TestoArmature(s.parete), "obliqua.ars",
+                                         VersioneArmature)
+                        .Riuscito());
+        ASSERT_EQ(riletta.UltSezione, 0);
+        const std::vector<float> dopo = IntersezSezPerimEst(riletta, 0);
+        ASSERT_EQ(dopo.size(), prima.size());
+        for (std::size_t i = 0; i < dopo.size(); ++i) EXPECT_NEAR(dopo[i], prima[i], 0.01f) << i;
     }
 }
 

@@ -28,6 +28,7 @@
 #include "ui/TelaQt.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
@@ -189,6 +190,39 @@ TEST_F(FinestraViste, RangeEInvioRifiutanoUnIntervalloAssurdo) {
     EXPECT_EQ(sessione.stato.ScalaMax, 6.0f);
     EXPECT_EQ(sessione.stato.ScalaMin, 3.0f);
     EXPECT_TRUE(copione.Visti.empty());
+}
+
+// Enter in a range box refused the range and told it; the key came up while
+// the box was open, so the window never saw it released, and the next Enter,
+// which the platform builds in the same place as the last, was taken for the
+// same key and did nothing, without a word.
+TEST_F(FinestraViste, OgniInvioDopoUnRifiutoESentitoDiNuovo) {
+    Avvia();
+    Comando(Ids().IdMappaCalcolo);
+    const float scalaMax = sessione.stato.ScalaMax;
+    int detti = 0;
+    finestra->Dialoghi().ImpostaCopione([&](QDialog& d) {
+        ++detti;
+        QKeyEvent su(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&d, &su);
+        return static_cast<int>(QMessageBox::Ok);
+    });
+    QLineEdit& box = finestra->ScalaMassima();
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    for (const char* testo : {"abc", "1e39", "xyz"}) {
+        box.setText(testo);
+        QApplication::sendEvent(&box, &invio);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(detti, 3);
+    EXPECT_EQ(sessione.stato.ScalaMax, scalaMax);
+
+    // A range the legend prints, after them, is taken.
+    box.setText("7");
+    finestra->ScalaMinima().setText("2");
+    QApplication::sendEvent(&box, &invio);
+    EXPECT_EQ(sessione.stato.ScalaMax, 7.0f);
+    EXPECT_EQ(detti, 3);
 }
 
 // A wall without nodes has no range: nothing left of the previous wall's.
