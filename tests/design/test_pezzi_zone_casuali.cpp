@@ -7,9 +7,6 @@
 #include "design/ArmaturaPosizioni.h"
 #include "design/ArmaturaPosizioniScansione.h"
 #include "design/ArmaturaPosizioniTesti.h"
-#include "design/GeometriaZona.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "drawing/TavolaSezioni.h"
 #include "model/Sessione.h"
 
@@ -17,6 +14,7 @@
 #include "Fixture.h"
 #include "PareteGenerata.h"
 #include "TelaRegistrata.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -119,21 +117,15 @@ TEST(PezziZoneCasuali, FoglioComputoEdEtichettaContanoGliStessiPezzi) {
         SCOPED_TRACE(nome);
 
         FinestraRegistrata finestra;
+        const ZonaPresa presa{.lato = lato, .direzione = direzione, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
         StatoInterfaccia& st = s.stato;
-        st.LatoAttivo = lato;
-        st.DirezioneAttiva = direzione;
-        st.TipoMappa = 5 + 2 * direzione + lato;
-        st.Modo = ModoInput::NuovaZonaInCorso;
-        st.NuovoElemento = -1;
-        st.DuplicaOpposto = 0;
+        PreparaZonaPresa(st, presa);
         st.PosCorrente.Tipo = lato;
         s.parete.DiamIntegrativa = diametro;
         st.PosCorrente.Diametro = diametro;
-        ImpostaZonaDaPunti(st, s.parete, s.imp, x1, y1, x2, y2);
-        if (!CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo)) continue;
+        if (!PrendiZonaPresa(s, finestra, presa)) continue;
         st.PosCorrente.Passo = passo;
-        st.IndiceCorrente = s.parete.UltPosizione + 1;
-        ASSERT_TRUE(ConfermaPosizione(s, finestra));
+        ASSERT_TRUE(ConfermaZonaPresa(s, finestra));
         ASSERT_EQ(s.parete.UltPosizione, 0);
         const PosizioneArm& pos = s.parete.Posizioni[0];
 

@@ -3,16 +3,14 @@
 // bar written as the cut lengths of its pieces, end legs and laps included.
 
 #include "design/ArmaturaPosizioni.h"
-#include "design/GeometriaZona.h"
 #include "design/LeggiParete.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "drawing/TavolaSezioni.h"
 #include "model/Sessione.h"
 
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "TavolaDiProva.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -157,18 +155,10 @@ TEST(PezziZoneLunghe, PareteDiEsempioZonaDiDirezione2) {
     FinestraRegistrata finestra;
     ASSERT_TRUE(LeggiParete(s, PercorsoEsempio("PARETE_ESEMPIO.SET"), finestra).Riuscito());
     s.imp.LungMaxFerri = 600.0f;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = 0;
-    st.DirezioneAttiva = 1;
-    st.TipoMappa = 5 + 2;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.PosCorrente.Diametro = s.parete.DiamIntegrativa;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, 5, 8, 795, 110);
-    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
-    st.PosCorrente.Passo = 20.0f;
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    const ZonaPresa presa{.lato = 0, .direzione = 1, .x1 = 5, .y1 = 8, .x2 = 795, .y2 = 110};
+    PreparaZonaPresa(s.stato, presa);
+    s.stato.PosCorrente.Diametro = s.parete.DiamIntegrativa;
+    ASSERT_TRUE(PosaZonaPresa(s, finestra, presa, 20.0f));
     ASSERT_EQ(s.parete.UltPosizione, 0);
     ASSERT_EQ(s.parete.Posizioni[0].Diametro, 12);
 

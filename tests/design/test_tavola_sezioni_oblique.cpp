@@ -9,11 +9,8 @@
 // length is the stretch plus its legs and laps. On a wall whose directions
 // are the axes the section is a bar line, and the bars are the zone's own.
 
-#include "design/GeometriaZona.h"
 #include "design/LeggiParete.h"
 #include "design/ListaPosizioni.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "drawing/FerriZona.h"
 #include "drawing/IntersezSezione.h"
 #include "drawing/PosTagliateDaSezione.h"
@@ -28,6 +25,7 @@
 #include "Fixture.h"
 #include "PareteGenerata.h"
 #include "TelaRegistrata.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +41,6 @@
 #include <vector>
 
 namespace {
-
-// A zone picked on the canvas from (x1, y1) to (x2, y2).
-struct ZonaPresa {
-    int lato;       // 0 "lato +", 1 "lato -"
-    int direzione;  // 0 bars of direction 1, 1 of direction 2
-    float x1, y1, x2, y2;
-};
 
 // A section placed through a point.
 struct SezionePresa {
@@ -104,23 +95,13 @@ const CasoParete Casi[] = {
 // A failing row names itself in the test output.
 void PrintTo(const CasoParete& c, std::ostream* os) { *os << c.nome; }
 
-// A zone picked on the canvas and confirmed with its reinforcement tail;
-// false when the program refuses it (a pick that holds no wall).
+// A zone picked on the canvas and confirmed at 20 cm with its reinforcement
+// tail; false when the program refuses it (a pick that holds no wall).
 bool PosaZona(Sessione& s, const ZonaPresa& z) {
     FinestraRegistrata finestra;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = z.lato;
-    st.DirezioneAttiva = z.direzione;
-    st.TipoMappa = 5 + 2 * z.direzione + z.lato;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.DuplicaOpposto = 0;
-    st.PosCorrente.Diametro = s.parete.DiamIntegrativa;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, z.x1, z.y1, z.x2, z.y2);
-    if (!CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo)) return false;
-    st.PosCorrente.Passo = 20.0f;
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    return ConfermaPosizione(s, finestra);
+    PreparaZonaPresa(s.stato, z);
+    s.stato.PosCorrente.Diametro = s.parete.DiamIntegrativa;
+    return PosaZonaPresa(s, finestra, z, 20.0f);
 }
 
 void NuovaZona(Sessione& s, const ZonaPresa& z) { ASSERT_TRUE(PosaZona(s, z)); }
