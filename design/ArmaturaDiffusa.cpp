@@ -170,7 +170,7 @@ std::int64_t LunghezzaStrato(const Parete& parete, const Impostazioni& imp, int 
                                                   strato.Diametro, strato.Passo, 1, 1, solai, m,
                                                   0, misura);
                           }
-                          return DisFerroOrizz(parete, imp, 0, 0, 0.0f, a, c, strato.Diametro,
+                          return DisFerroOrizz(parete, imp, 0, 0, 0.0f, 0.0f, a, c, strato.Diametro,
                                                strato.Passo, 1, 1, misura);
                       });
                   });

@@ -53,7 +53,7 @@ protected:
     friend void DisCerchio(float, float, float, int, int, const Bersaglio&);
     friend void ScriviTesto(float, float, const std::string&, int, int, int, int, float,
                             const Bersaglio&);
-    friend int DisFerro(float, float, float, float, int, int, int, const Bersaglio&);
+    friend int DisFerroMisurato(float, float, float, float, int, int, int, int, const Bersaglio&);
     friend void DisQuota(float, float, float, float, float, float, float, float,
                          const Bersaglio&);
 

@@ -201,9 +201,8 @@ int DisFerroZona(const Parete& parete, const Impostazioni& imp, int direzione,
         return DisFerroVert(parete, imp, posa.Posizione, posa.Lato, posa.Linea, posa.Origine,
                             ferro.Inizio, ferro.Fine, diametro, passo, inizio, fine, solai, m, 1, b);
     }
-    return DisFerroOrizz(parete, imp, posa.Posizione, posa.Lato, posa.Linea,
-                         posa.Origine + ferro.Inizio, posa.Origine + ferro.Fine, diametro, passo,
-                         inizio, fine, b);
+    return DisFerroOrizz(parete, imp, posa.Posizione, posa.Lato, posa.Linea, posa.Origine,
+                         ferro.Inizio, ferro.Fine, diametro, passo, inizio, fine, b);
 }
 
 std::vector<Punto> RuotaAnello(int direzione, std::span<const Punto> punti) {

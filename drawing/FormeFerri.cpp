@@ -33,8 +33,8 @@ void DisStaffaCordolo(const Parete& parete, int posizione, float y, float x1, fl
 }
 
 int DisFerroOrizz(const Parete& parete, const Impostazioni& imp, int posizione, int lato,
-                  float y, float x1, float x2, int diametro, float passo, int gambaSinistra,
-                  int gambaDestra, const Bersaglio& b) {
+                  float y, float offX, float x1, float x2, int diametro, float passo,
+                  int gambaSinistra, int gambaDestra, const Bersaglio& b) {
     const float campata = x2 - x1;
     if (campata < 0.9f) return 0;
     const MisureFerro misure = CalcolaMisureFerro(parete, imp, posizione, diametro);
@@ -48,7 +48,7 @@ int DisFerroOrizz(const Parete& parete, const Impostazioni& imp, int posizione, 
                            .PiegaLatoOpposto = false,
                            .Prefisso = "1",
                            .AngoloTesto = 0.0f};
-    const FerroSviluppato ferro{parete, imp, b, posizione, lato, diametro, passo, verso};
+    const FerroSviluppato ferro{parete, imp, b, posizione, lato, diametro, passo, verso, offX};
     const CampataFerro piano{
         .Inizio = x1,
         .Fine = x2,

@@ -28,12 +28,13 @@ std::string SuffissoLato(int lato);
 void DisStaffaCordolo(const Parete& parete, int posizione, float y, float x1, float x2,
                       int diametro, float passo, const Bersaglio& b);
 
-// A horizontal bar at height y from x1 to x2 (posizione 0: no position number;
-// lato 1 turns the legs downwards), with end legs at x1 / x2 when asked.
-// Returns the bar's total cut length in whole cm; a span below 0.9 cm gives 0.
+// A horizontal bar at height y from x1 to x2, drawn offX further right
+// (posizione 0: no position number; lato 1 turns the legs downwards), with
+// end legs at x1 / x2 when asked. Returns the bar's total cut length in whole
+// cm; a span below 0.9 cm gives 0.
 int DisFerroOrizz(const Parete& parete, const Impostazioni& imp, int posizione, int lato,
-                  float y, float x1, float x2, int diametro, float passo, int gambaSinistra,
-                  int gambaDestra, const Bersaglio& b);
+                  float y, float offX, float x1, float x2, int diametro, float passo,
+                  int gambaSinistra, int gambaDestra, const Bersaglio& b);
 
 // A vertical bar at abscissa x over the model heights y1..y2, drawn offY
 // higher (lato 0: legs to the left, otherwise to the right). It is cut at the

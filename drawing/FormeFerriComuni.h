@@ -41,8 +41,9 @@ struct VersoFerro {
     bool Verticale = false;
     float Sfalsamento = 0.0f;  // every other piece moves across by this
     float Gamba = 0.0f;        // a straight end leg reaches across by this
-    // A bent anchorage steps across by PiegaTraverso, then returns along the
-    // bar, inwards by half of PiegaLungo less PassoPiega.
+    // A bent anchorage steps across by PiegaTraverso, then turns along the
+    // bar by half of PiegaLungo less PassoPiega: inwards for a positive
+    // PiegaLungo, outwards for a negative one, as long either way.
     float PiegaTraverso = 0.0f;
     float PiegaLungo = 0.0f;
     // The first stretch of a bent anchorage has its length on the side
@@ -53,7 +54,11 @@ struct VersoFerro {
 };
 
 // One developed bar: what its pieces share, and the drawing of a plan of
-// pieces, whichever way the bar lies.
+// pieces, whichever way the bar lies. The plan lies in the bar's own frame:
+// along the bar in the bar's coordinates, across it from the bar's line.
+// Every length is measured there, and the bar is drawn origine further along
+// and on its line, so that where a bar is drawn (the sheet, a section below
+// an elevation, nowhere for the bill) never changes a length it counts.
 struct FerroSviluppato {
     const Parete& parete;
     const Impostazioni& imp;
@@ -63,17 +68,21 @@ struct FerroSviluppato {
     int diametro;
     float passo;
     VersoFerro verso;
+    float origine = 0.0f;  // added along the bar where it is drawn
 
-    // Draws the pieces at traverso across the bar, the first of them being the
-    // bar's piece number primoPezzo (odd ones are staggered), with their legs,
-    // run-ons and labels, each label giving the length its piece counts, and
-    // tells the target each piece's length. Returns the length they count,
-    // in whole cm.
-    int Disegna(std::span<const PezzoFerro> pezzi, float traverso, int primoPezzo) const;
+    // Draws the pieces on the line linea across the bar, the first of them
+    // being the bar's piece number primoPezzo (odd ones are staggered), with
+    // their legs, run-ons and labels, each label giving the length its piece
+    // counts, and tells the target each piece's length. Returns the length
+    // they count, in whole cm.
+    int Disegna(std::span<const PezzoFerro> pezzi, float linea, int primoPezzo) const;
 
 private:
-    int Ferro(float lungo1, float traverso1, float lungo2, float traverso2, int latoTesto) const;
-    // An end leg at lungo; iniziale for the bar's start.
-    int Gamba(float lungo, float traverso, bool iniziale) const;
-    void Etichetta(const PezzoFerro& pezzo, float traverso, int lunghezza) const;
+    // A stretch from (lungo1, traverso1) to (lungo2, traverso2) of the bar's
+    // frame, drawn off the line linea.
+    int Ferro(float linea, float lungo1, float traverso1, float lungo2, float traverso2,
+              int latoTesto) const;
+    // An end leg at lungo, traverso off the line; iniziale for the bar's start.
+    int Gamba(float linea, float lungo, float traverso, bool iniziale) const;
+    void Etichetta(const PezzoFerro& pezzo, float linea, float traverso, int lunghezza) const;
 };

@@ -61,11 +61,11 @@ int DisFerroVert(const Parete& parete, const Impostazioni& imp, int posizione, i
                            .PiegaLatoOpposto = true,
                            .Prefisso = "",
                            .AngoloTesto = 90.0f};
-    const FerroSviluppato ferro{parete, imp, b, posizione, lato, diametro, passo, verso};
+    const FerroSviluppato ferro{parete, imp, b, posizione, lato, diametro, passo, verso, offY};
 
     int totale = 0;
     int pezziDisegnati = 0;
-    float ys = offY + y1;
+    float ys = y1;
     const int numSegmenti = static_cast<int>(segmenti.size());
     for (int j = 0; j < numSegmenti; ++j) {
         const bool ultimo = (j == numSegmenti - 1);

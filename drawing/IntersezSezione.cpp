@@ -32,10 +32,12 @@ struct Linea {
         return ((b.u - a.u) * (p.v - a.v) - (b.v - a.v) * (p.u - a.u)) / lunghezza;
     }
     bool Oltre(const PuntoTelaio& p) const { return Scarto(p) > TolleranzaLinea; }
+    // Within the cut, its ends included to TolleranzaLinea: an end of a cut
+    // on a skewed line stands on the level of the side it crosses, where the
+    // crossing found falls on either side of it by the rounding alone.
     bool SullaLineaDiTaglio(const PuntoTelaio& p) const {
-        const double t =
-            ((p.u - a.u) * (b.u - a.u) + (p.v - a.v) * (b.v - a.v)) / (lunghezza * lunghezza);
-        return t >= 0.0 && t <= 1.0;
+        const double lungo = ((p.u - a.u) * (b.u - a.u) + (p.v - a.v) * (b.v - a.v)) / lunghezza;
+        return lungo >= -TolleranzaLinea && lungo <= lunghezza + TolleranzaLinea;
     }
 };
 

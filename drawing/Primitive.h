@@ -44,6 +44,11 @@ float AltezzaTesto(int tipo, const Bersaglio& b);
 // above) and returns its length rounded to whole cm, also on the measure target.
 int DisFerro(float x1, float y1, float x2, float y2, int lato, int layerLinea, int layerTesto,
              const Bersaglio& b);
+// The same for a bar whose length, whole cm, was measured where it lies in its
+// own frame: drawn from (x1, y1) to (x2, y2) with that length in its label,
+// nothing when it is 0. Returns the length.
+int DisFerroMisurato(float x1, float y1, float x2, float y2, int lunghezza, int lato,
+                     int layerLinea, int layerTesto, const Bersaglio& b);
 
 // A dimension whose line runs from A to B and which measures P and Q.
 void DisQuota(float xa, float ya, float xb, float yb, float xp, float yp, float xq, float yq,

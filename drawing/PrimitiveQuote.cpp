@@ -16,7 +16,13 @@ void OrdinaEstremi(float& x1, float& y1, float& x2, float& y2) {
 
 int DisFerro(float x1, float y1, float x2, float y2, int lato, int layerLinea, int layerTesto,
              const Bersaglio& b) {
-    const int lunghezza = static_cast<int>(std::nearbyint(Distanza(x1, y1, x2, y2)));
+    return DisFerroMisurato(x1, y1, x2, y2,
+                            static_cast<int>(std::nearbyint(Distanza(x1, y1, x2, y2))), lato,
+                            layerLinea, layerTesto, b);
+}
+
+int DisFerroMisurato(float x1, float y1, float x2, float y2, int lunghezza, int lato,
+                     int layerLinea, int layerTesto, const Bersaglio& b) {
     if (lunghezza == 0) return lunghezza;
     DisLinea(x1, y1, x2, y2, layerLinea, Stile::Pieno, b);
     if (b.LayerAttivo(layerTesto)) b.EtichettaFerro(x1, y1, x2, y2, lato, layerTesto, lunghezza);

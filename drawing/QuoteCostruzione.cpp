@@ -4,6 +4,7 @@
 #include "drawing/QuoteLista.h"
 #include "drawing/QuoteRicerca.h"
 #include "drawing/Vista.h"
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Parete.h"
 #include "model/StatoInterfaccia.h"
@@ -84,5 +85,6 @@ bool PosizionaQuota(ProgettoParete& progetto, StatoInterfaccia& stato, const Vis
     q.Y1 = fine1.Y;
     q.X2 = fine2.X;
     q.Y2 = fine2.Y;
+    q = QuotaScritta(q);
     return true;
 }

@@ -28,8 +28,9 @@ bool InserisciQuota(ProgettoParete& progetto, StatoInterfaccia& stato, const Vis
 
 // The click of "Sposta quota" that places the line of dimension
 // QuotaSelezionata: the line passes through the cursor (or the snapped end)
-// parallel to the dimension's measured points, its ends square to them. Text,
-// view and measured points stay. Modo goes back to 0; the result says whether
+// parallel to the dimension's measured points, its ends square to them and
+// kept as the reinforcement file gives them back. Text, view and measured
+// points stay. Modo goes back to 0; the result says whether
 // a dimension was moved.
 bool PosizionaQuota(ProgettoParete& progetto, StatoInterfaccia& stato, const Vista& v, float x,
                     float y);

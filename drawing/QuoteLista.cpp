@@ -1,6 +1,7 @@
 #include "drawing/QuoteLista.h"
 
 #include "drawing/QuoteFormato.h"
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Parete.h"
 
@@ -14,7 +15,7 @@ bool AggiungiQuota(ProgettoParete& progetto, const FormatoQuote& formato, Punto 
     progetto.UltQuota = std::max(progetto.UltQuota, -1) + 1;
     const auto indice = static_cast<std::size_t>(progetto.UltQuota);
     if (progetto.Quote.size() <= indice) progetto.Quote.resize(indice + 1);
-    progetto.Quote[indice] = Quota{.X1 = fine1.X,
+    progetto.Quote[indice] = QuotaScritta({.X1 = fine1.X,
                                    .Y1 = fine1.Y,
                                    .X2 = fine2.X,
                                    .Y2 = fine2.Y,
@@ -23,7 +24,7 @@ bool AggiungiQuota(ProgettoParete& progetto, const FormatoQuote& formato, Punto 
                                    .XA = misura1.X,
                                    .YA = misura1.Y,
                                    .XB = misura2.X,
-                                   .YB = misura2.Y};
+                                   .YB = misura2.Y});
     return true;
 }
 
@@ -31,7 +32,7 @@ void AggiungiQuotaLivello(ProgettoParete& progetto, const QuotaLivello& livello)
     progetto.NumQuoteLivello = std::max(progetto.NumQuoteLivello, 0);
     const auto indice = static_cast<std::size_t>(progetto.NumQuoteLivello);
     if (progetto.QuoteLivello.size() <= indice) progetto.QuoteLivello.resize(indice + 1);
-    progetto.QuoteLivello[indice] = livello;
+    progetto.QuoteLivello[indice] = QuotaLivelloScritta(livello);
     ++progetto.NumQuoteLivello;
 }
 

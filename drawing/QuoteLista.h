@@ -15,12 +15,14 @@ inline constexpr int TutteLeViste = -1;
 }
 
 // Appends the dimension whose line runs from fine1 to fine2 (cm) and which
-// measures misura1 and misura2 (cm), with the text of the line's length.
+// measures misura1 and misura2 (cm), with the text of the line's length,
+// its points as the reinforcement file gives them back (QuotaScritta).
 // A line of 0.009 cm or less is not appended; the result says whether it was.
 bool AggiungiQuota(ProgettoParete& progetto, const FormatoQuote& formato, Punto fine1,
                    Punto fine2, Punto misura1, Punto misura2, int vista);
 
-// Appends a level mark after the valid ones, growing the list when it is full.
+// Appends a level mark after the valid ones, growing the list when it is
+// full, as the reinforcement file gives it back (QuotaLivelloScritta).
 void AggiungiQuotaLivello(ProgettoParete& progetto, const QuotaLivello& livello);
 
 // Remove dimension k or level mark k, the later ones moving down one place.

@@ -97,14 +97,14 @@ void DisDiffusaNelPiano(const Parete& parete, const TelaioSezione& telaio,
     for (size_t i = 0; i + 1 < esterne.size(); i += 2) {
         const float inizio = esterne[i] + c, fine = esterne[i + 1] - c;
         if (!telaio.Verticale) {
-            const float x1 = telaio.Origine + inizio, x2 = telaio.Origine + fine;
+            const float o = telaio.Origine;
             if (unica) {
                 const float y = (lineaMeno + lineaPiu) / 2.0f - ScostamentoMagliaUnica;
-                DisFerroOrizz(parete, b.Imp(), 0, 1, y, x1, x2, dMeno, pMeno, 1, 1, b);
+                DisFerroOrizz(parete, b.Imp(), 0, 1, y, o, inizio, fine, dMeno, pMeno, 1, 1, b);
                 continue;
             }
-            DisFerroOrizz(parete, b.Imp(), 0, 0, lineaPiu, x1, x2, dPiu, pPiu, 1, 1, b);
-            DisFerroOrizz(parete, b.Imp(), 0, 1, lineaMeno, x1, x2, dMeno, pMeno, 1, 1, b);
+            DisFerroOrizz(parete, b.Imp(), 0, 0, lineaPiu, o, inizio, fine, dPiu, pPiu, 1, 1, b);
+            DisFerroOrizz(parete, b.Imp(), 0, 1, lineaMeno, o, inizio, fine, dMeno, pMeno, 1, 1, b);
             continue;
         }
         const int ultimo = std::min(parete.UltSolaio, static_cast<int>(parete.Solai.size()) - 1);

@@ -58,7 +58,6 @@ constexpr int DecimaliCopriferro = 2;
 // Far from the side a float no longer holds that hundredth of the band's far
 // edge, so the width and the cover stay well within a few thousand cm.
 constexpr float LarghezzaMassimaCordolo = 1000.0f;
-constexpr float CopriferroMassimoCordolo = 100.0f;
 
 // The limits of each number item, and the decimals its file keeps.
 std::optional<CampoNumerico> CampoVoceCordolo(int id) {
@@ -66,7 +65,8 @@ std::optional<CampoNumerico> CampoVoceCordolo(int id) {
         case VoceCordolo::Diametro: return CampoIntero(6.0f);
         case VoceCordolo::Passo: return CampoLunghezza(DecimaliPassoPosizione, 4.0f, 50.0f);
         case VoceCordolo::Copriferro:
-            return CampoLunghezza(DecimaliCopriferro, 2.0f, CopriferroMassimoCordolo);
+            return CampoLunghezza(DecimaliCopriferro, CopriferroMinimoCordolo,
+                                  CopriferroMassimoCordolo);
         // The longitudinal bars may be thinner than the stirrups.
         case VoceCordolo::DiamCorrenti: return CampoIntero(2.0f);
         case VoceCordolo::Larghezza:

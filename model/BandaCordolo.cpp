@@ -2,6 +2,7 @@
 
 #include "model/Geometria.h"
 #include "model/Parete.h"
+#include "model/PosizioneArm.h"
 #include "model/PuntiCoincidenti.h"
 
 #include <algorithm>
@@ -151,6 +152,15 @@ float CopriferroSenzaLato(const PosizioneArm& pos, const std::vector<Punto>& pol
     return ArrotondaCentesimi(distanza - MargineBanda);
 }
 
+// A cover the ring beam's dialog accepts: the one its band tells, else, where
+// the band tells none in the range (a band on no side without a polygon to
+// measure, one narrower than its width), the wall's, within the range.
+float CopriferroAmmesso(float copriferro, const Parete& parete) {
+    if (copriferro >= CopriferroMinimoCordolo && copriferro <= CopriferroMassimoCordolo)
+        return copriferro;
+    return std::clamp(parete.Copriferro, CopriferroMinimoCordolo, CopriferroMassimoCordolo);
+}
+
 }  // namespace
 
 bool LatoCordoloEsiste(const Parete& parete, const PosizioneArm& pos) {
@@ -219,10 +229,11 @@ void TrovaLatiCordoli(Parete& parete) {
             const Punto& a = pos.Vertici[0];
             const Punto& b = pos.Vertici[3];
             if (a.X != b.X || a.Y != b.Y) pos.Angolo = AngoloVettore(a.X, a.Y, b.X, b.Y);
-            pos.CopriferroCordolo =
+            pos.CopriferroCordolo = CopriferroAmmesso(
                 p < static_cast<int>(parete.PoligoniPos.size())
                     ? CopriferroSenzaLato(pos, parete.PoligoniPos[p])
-                    : 0.0f;
+                    : 0.0f,
+                parete);
             continue;
         }
         const LatoCordolo l = LatoDi(parete, pos);
@@ -231,7 +242,7 @@ void TrovaLatiCordoli(Parete& parete) {
         const float lontana =
             (DistanzaADestra(l, pos.Vertici[1]) + DistanzaADestra(l, pos.Vertici[2])) / 2.0f;
         const float copriferro = lontana - pos.Larghezza - (l.Apertura ? 0.0f : MargineBanda);
-        pos.CopriferroCordolo = ArrotondaCentesimi(copriferro);
+        pos.CopriferroCordolo = CopriferroAmmesso(ArrotondaCentesimi(copriferro), parete);
         pos.Angolo = AngoloVettore(l.P.X, l.P.Y, l.Q.X, l.Q.Y);
     }
 }

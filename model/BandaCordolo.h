@@ -38,5 +38,7 @@ struct BandaCordolo {
 // edge, and the side's direction. One whose band lies on no side (the side
 // is gone) keeps its stored geometry, with LatoPerimetro and PoligonoLato
 // -1, the direction of its band and the cover between its band's near edge
-// and its polygon's.
+// and its polygon's. A cover outside CopriferroMinimoCordolo to
+// CopriferroMassimoCordolo, which no band built by the dialog tells, gives
+// way to the wall's, taken within that range.
 void TrovaLatiCordoli(Parete& parete);

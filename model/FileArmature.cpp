@@ -327,6 +327,23 @@ void PoligonoScritto(std::span<Punto> poligono) {
     for (Punto& v : poligono) Scritto(v);
 }
 
+LineaSezione SezioneScritta(LineaSezione s) {
+    for (Punto* p : {&s.P0, &s.P1, &s.P2, &s.P3, &s.P4, &s.P5})
+        *p = {ValoreScritto(p->X, DecimaliDisegno), ValoreScritto(p->Y, DecimaliDisegno)};
+    return s;
+}
+
+Quota QuotaScritta(Quota q) {
+    for (float* v : {&q.X1, &q.Y1, &q.X2, &q.Y2, &q.XA, &q.YA, &q.XB, &q.YB})
+        *v = ValoreScritto(*v, DecimaliDisegno);
+    return q;
+}
+
+QuotaLivello QuotaLivelloScritta(QuotaLivello q) {
+    for (float* v : {&q.X, &q.Y, &q.Valore}) *v = ValoreScritto(*v, DecimaliDisegno);
+    return q;
+}
+
 std::string TestoArmature(const Parete& parete) {
     std::string testo;
     AggiungiRiga(testo, "VERSIONE  " + std::to_string(VersioneArmature));
@@ -349,17 +366,17 @@ std::string TestoArmature(const Parete& parete) {
     RigaInteri(testo, {parete.UltSezione});
     for (int i = 0; i <= parete.UltSezione; ++i) {
         const LineaSezione& s = parete.Sezioni[i];
-        RigaReali(testo, {s.P0.X, s.P0.Y, s.P1.X, s.P1.Y}, 3);
-        RigaReali(testo, {s.P2.X, s.P2.Y, s.P3.X, s.P3.Y}, 3);
-        RigaReali(testo, {s.P4.X, s.P4.Y, s.P5.X, s.P5.Y}, 3);
+        RigaReali(testo, {s.P0.X, s.P0.Y, s.P1.X, s.P1.Y}, DecimaliDisegno);
+        RigaReali(testo, {s.P2.X, s.P2.Y, s.P3.X, s.P3.Y}, DecimaliDisegno);
+        RigaReali(testo, {s.P4.X, s.P4.Y, s.P5.X, s.P5.Y}, DecimaliDisegno);
         RigaInteri(testo, {s.Orizzontale});
     }
 
     RigaInteri(testo, {parete.UltQuota});
     for (int i = 0; i <= parete.UltQuota; ++i) {
         const Quota& q = parete.Quote[i];
-        RigaReali(testo, {q.X1, q.Y1, q.X2, q.Y2}, 3);
-        RigaReali(testo, {q.XA, q.YA, q.XB, q.YB}, 3);
+        RigaReali(testo, {q.X1, q.Y1, q.X2, q.Y2}, DecimaliDisegno);
+        RigaReali(testo, {q.XA, q.YA, q.XB, q.YB}, DecimaliDisegno);
         RigaInteri(testo, {q.Vista});
         AggiungiRiga(testo, q.Testo);
     }
@@ -372,7 +389,7 @@ std::string TestoArmature(const Parete& parete) {
         const QuotaLivello& q = parete.QuoteLivello[i];
         const std::size_t inizio = testo.size();
         for (float valore : {q.X, q.Y, q.Valore})
-            AggiungiInZona(testo, inizio, FormatoDec(valore, 3));
+            AggiungiInZona(testo, inizio, FormatoDec(valore, DecimaliDisegno));
         AggiungiInZona(testo, inizio, InteroFile(q.Vista));
         AggiungiRiga(testo, {});
     }

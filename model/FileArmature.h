@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/Esito.h"
+#include "model/LineaSezione.h"
 #include "model/PosizioneArm.h"
 #include "model/Punto.h"
+#include "model/Quota.h"
 #include "model/ScritturaAtomica.h"
 
 #include <span>
@@ -25,6 +27,8 @@ inline constexpr int DecimaliLarghezzaCordolo = 1;
 // ... and of every coordinate of a position: its zone, leader, label,
 // extremes and centroid.
 inline constexpr int DecimaliPosizione = 3;
+// ... and of the points of a section line, a dimension and a level mark.
+inline constexpr int DecimaliDisegno = 3;
 
 // A perimeter vertex as the file gives it back (DecimaliPerimetro decimals).
 [[nodiscard]] Punto VerticeScritto(Punto p);
@@ -35,6 +39,13 @@ inline constexpr int DecimaliPosizione = 3;
 // same, to the last bar. The fields the file does not keep stay as they are.
 [[nodiscard]] PosizioneArm PosizioneScritta(PosizioneArm pos);
 void PoligonoScritto(std::span<Punto> poligono);
+
+// A section line, a dimension and a level mark as the file gives them back
+// (DecimaliDisegno decimals), stored so when made or moved, as a position is:
+// one deleted by mistake comes back from the undo snapshot as it was.
+[[nodiscard]] LineaSezione SezioneScritta(LineaSezione s);
+[[nodiscard]] Quota QuotaScritta(Quota q);
+[[nodiscard]] QuotaLivello QuotaLivelloScritta(QuotaLivello q);
 
 // The line that opens the outline of the design, written after the
 // transverse walls when the outline is not the wall file's (ContornoDelFile):

@@ -15,6 +15,9 @@ enum TipoPosizione : int {
 // many legs its stirrups have: its dialog, its section and its bill say so.
 inline constexpr int CorrentiCordoloPerLato = 2;
 inline constexpr int CorrentiCordolo = 2 * CorrentiCordoloPerLato;
+// The covers a ring beam takes, cm.
+inline constexpr float CopriferroMinimoCordolo = 2.0f;
+inline constexpr float CopriferroMassimoCordolo = 100.0f;
 
 // One numbered position ("Pos."): an additional-reinforcement zone, a ring beam
 // or shear reinforcement. Shown numbers are the index in the list plus 1.

@@ -3,6 +3,7 @@
 #include "model/Cartelle.h"
 #include "model/Finestra.h"
 #include "model/Recenti.h"
+#include "model/RigaComando.h"
 #include "model/Sessione.h"
 
 std::optional<std::string> ApriRecente(Sessione& sessione, int k, InterfacciaFinestra& finestra) {
@@ -15,8 +16,7 @@ std::optional<std::string> ApriRecente(Sessione& sessione, int k, InterfacciaFin
         elenco.FileRecenti[k] = PercorsoAssoluto(percorso);
         return elenco.FileRecenti[k];
     }
-    finestra.Messaggio(percorso + " non trovato!", "Errore caricamento",
-                       IconaMessaggio::Esclamazione);
+    finestra.Messaggio(percorso + " non trovato!", TitoloErroreCaricamento, IconaMessaggio::Esclamazione);
     RimuoviRecente(elenco, k);
     return std::nullopt;
 }

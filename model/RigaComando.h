@@ -25,5 +25,6 @@ struct PercorsoRigaComando {
 };
 [[nodiscard]] PercorsoRigaComando LeggiRigaComando(const std::string& rigaComando);
 
-// The title of the start-up's Avviso, as the recent-file list titles a missing file.
+// The title of a wall that cannot be opened: the start-up's Avviso, a
+// missing file of the recent-file list.
 inline constexpr char TitoloErroreCaricamento[] = "Errore caricamento";

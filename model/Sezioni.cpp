@@ -1,5 +1,6 @@
 #include "model/Sezioni.h"
 
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Parete.h"
 #include "model/StatoInterfaccia.h"
@@ -219,6 +220,7 @@ bool RitagliaSezione(const Parete& parete, LineaSezione& s) {
     const std::vector<PuntoSezione> attraversamenti = Attraversamenti(parete, s);
     if (attraversamenti.empty()) return false;
     Ritaglia(s, attraversamenti);
+    s = SezioneScritta(s);
     return true;
 }
 

@@ -10,8 +10,9 @@ struct StatoInterfaccia;
 
 // Cuts s along its own line P0-P1 with the outer perimeter: P0 and P1 go
 // on along that line 25 cm (along the first axis of the section frame)
-// beyond the outermost crossings inside both segments, with the end marks.
-// False, with s untouched, when the line crosses no side.
+// beyond the outermost crossings inside both segments, with the end marks,
+// as the reinforcement file gives them back (SezioneScritta). False, with s
+// untouched, when the line crosses no side.
 [[nodiscard]] bool RitagliaSezione(const Parete& parete, LineaSezione& s);
 
 // The trial cut of a new section through centro, across the whole wall (100

@@ -304,12 +304,19 @@ bool FinestraPrincipale::eventFilter(QObject* oggetto, QEvent* evento) {
         auto* widget = qobject_cast<QWidget*>(oggetto);
         if (widget && widget->window() == this) {
             // A key press travels up the parents that ignore it: seen once.
+            // The platform builds each press in the same place, and the
+            // release of one that opened a box goes to the box: the same
+            // event is a new press unless it reaches a parent of the widget
+            // it last reached.
             if (evento->type() == QEvent::KeyRelease) {
                 tastoVisto_ = nullptr;
-            } else if (evento != tastoVisto_) {
+            } else {
+                const bool passato = evento == tastoVisto_ && tastoRicevente_ &&
+                                     tastoRicevente_ != widget && widget->isAncestorOf(tastoRicevente_);
                 tastoVisto_ = evento;
+                tastoRicevente_ = widget;
                 const int tasto = static_cast<QKeyEvent*>(evento)->key();
-                if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) Form_KeyPress(13);
+                if (!passato && (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) Form_KeyPress(13);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "ui/OspiteDialoghi.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRegion>
 #include <QTimer>
 
@@ -184,6 +185,8 @@ private:
     QTimer servizioRidisegno_;
     // The canvas's layers as they were at the last whole redraw.
     int stratiDisegnati_ = -1;
-    // The key press being passed up the parents, handled once.
+    // The key press being passed up the parents, handled once, and the
+    // widget it last reached.
     const QEvent* tastoVisto_ = nullptr;
+    QPointer<QWidget> tastoRicevente_;
 };

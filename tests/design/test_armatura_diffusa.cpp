@@ -1,13 +1,13 @@
 #include "design/ArmaturaDiffusa.h"
 #include "design/ContorniArmatura.h"
 #include "drawing/BersaglioDxf.h"
-#include "model/Estensione.h"
 #include "model/Impostazioni.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
 
 #include "FlussoDxfRegistrato.h"
 #include "PareteDiProva.h"
+#include "ZoneDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +26,7 @@ namespace {
 // A rectangular wall reinforced as described above, its contours computed.
 Parete PareteArmata(float larghezza, float altezza) {
     Parete p = PareteRettangolare(larghezza, altezza);
-    p.SpessoreParete = 30.0f;
-    p.Copriferro = 3.0f;
-    p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 10;
-    p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20.0f;
-    CalcolaEstensione(p);
-    CalcolaContorniArmatura(p);
+    ArmaturaDiffusaDiProva(p);
     return p;
 }
 
@@ -39,16 +34,6 @@ Parete PareteArmata(float larghezza, float altezza) {
 void AggiungiAperturaArmata(Parete& p, float x1, float y1, float x2, float y2) {
     AggiungiApertura(p, x1, y1, x2, y2);
     CalcolaContorniArmatura(p);
-}
-
-void AggiungiSolaio(Parete& p, float livello) {
-    SolaioParete s;
-    s.Coordinata = livello;
-    s.Spessore1 = 20.0f;
-    s.Spessore2 = 15.0f;
-    p.UltSolaio += 1;
-    p.Solai.resize(p.UltSolaio + 1);
-    p.Solai[p.UltSolaio] = s;
 }
 
 // The bars drawn on one layer of a recording DXF stream.

@@ -106,7 +106,7 @@ float MisuraZonaRiferimento(const Parete& parete, const Impostazioni& imp, int p
                 somma += static_cast<float>(DisFerroVert(parete, imp, 0, 0, 0.0f, 0.0f, a, c, pos.Diametro,
                                                          pos.Passo, sinistra, destra, solai, m, 1, misura));
             } else {
-                somma += static_cast<float>(DisFerroOrizz(parete, imp, 0, 0, 0.0f, a, c, pos.Diametro,
+                somma += static_cast<float>(DisFerroOrizz(parete, imp, 0, 0, 0.0f, 0.0f, a, c, pos.Diametro,
                                                           pos.Passo, sinistra, destra, misura));
             }
         }
@@ -176,7 +176,7 @@ float LunghezzaStratoRiferimento(const Parete& parete, const Impostazioni& imp, 
                 somma += static_cast<float>(
                     DisFerroVert(parete, imp, 0, 0, 0.0f, 0.0f, a, c, diametro, passo, 1, 1, solai, m, 0, misura));
             } else {
-                somma += static_cast<float>(DisFerroOrizz(parete, imp, 0, 0, 0.0f, a, c, diametro, passo, 1, 1, misura));
+                somma += static_cast<float>(DisFerroOrizz(parete, imp, 0, 0, 0.0f, 0.0f, a, c, diametro, passo, 1, 1, misura));
             }
         }
         const float prossima = y + passo;

@@ -5,10 +5,7 @@
 #include "design/DisElementiVista.h"
 #include "design/DisTavola.h"
 #include "design/EstensioneTavola.h"
-#include "design/GeometriaZona.h"
 #include "design/LeggiParete.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "design/Modifica.h"
 #include "drawing/ComandiVista.h"
 #include "drawing/QuotaturaAutomatica.h"
@@ -18,6 +15,7 @@
 #include "Fixture.h"
 #include "SessionePosizioni.h"
 #include "TelaRegistrata.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -150,18 +148,10 @@ TEST_P(EtichettaAlBordo, EveryLabelInsideTheFittedView) {
     ASSERT_TRUE(LeggiParete(s, PercorsoEsempio("PARETE_ESEMPIO.SET"), finestra).Riuscito());
     s.imp.DescrizioneCompleta = 1;
     s.imp.LungMaxFerri = 600.0f;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = 0;
-    st.DirezioneAttiva = c.direzione;
-    st.TipoMappa = 5 + 2 * c.direzione;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.PosCorrente.Diametro = s.parete.DiamIntegrativa;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, c.x1, c.y1, c.x2, c.y2);
-    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
-    st.PosCorrente.Passo = 20.0f;
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    const ZonaPresa presa{.lato = 0, .direzione = c.direzione, .x1 = c.x1, .y1 = c.y1, .x2 = c.x2, .y2 = c.y2};
+    PreparaZonaPresa(s.stato, presa);
+    s.stato.PosCorrente.Diametro = s.parete.DiamIntegrativa;
+    ASSERT_TRUE(PosaZonaPresa(s, finestra, presa, 20.0f));
     const Parete& p = s.parete;
 
     BancoDisegno banco;

@@ -4,15 +4,13 @@
 // line with the reinforcement contour), none where it stops at an opening or
 // inside the wall.
 
-#include "design/GeometriaZona.h"
 #include "design/LeggiParete.h"
 #include "design/ListaPosizioni.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "model/Sessione.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "PareteGenerata.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -93,20 +91,11 @@ void Leggi(Sessione& s, Muro muro, const CartellaTemporanea& cartella) {
 // A zone picked on the canvas and confirmed with its reinforcement tail.
 void NuovaZona(Sessione& s, const Caso& c) {
     FinestraRegistrata finestra;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = c.lato;
-    st.DirezioneAttiva = c.direzione;
-    st.TipoMappa = 5 + 2 * c.direzione + c.lato;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.DuplicaOpposto = 0;
+    const ZonaPresa presa{.lato = c.lato, .direzione = c.direzione, .x1 = c.x1, .y1 = c.y1, .x2 = c.x2, .y2 = c.y2};
+    PreparaZonaPresa(s.stato, presa);
     s.parete.DiamIntegrativa = c.diametro;
-    st.PosCorrente.Diametro = c.diametro;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, c.x1, c.y1, c.x2, c.y2);
-    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
-    st.PosCorrente.Passo = c.passo;
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    s.stato.PosCorrente.Diametro = c.diametro;
+    ASSERT_TRUE(PosaZonaPresa(s, finestra, presa, c.passo));
 }
 
 }  // namespace

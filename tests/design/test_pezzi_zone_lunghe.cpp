@@ -3,16 +3,14 @@
 // bar written as the cut lengths of its pieces, end legs and laps included.
 
 #include "design/ArmaturaPosizioni.h"
-#include "design/GeometriaZona.h"
 #include "design/LeggiParete.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "drawing/TavolaSezioni.h"
 #include "model/Sessione.h"
 
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "TavolaDiProva.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +69,8 @@ TEST(PezziZoneLunghe, EtichettaFoglioEComputoDiconoGliStessiPezzi) {
         float sezione;             // x of a vertical section, y of a horizontal one
         std::vector<int> pezzi;    // of every bar
         int barre;
+        int tipo = IntegrativaPiu;
+        int magliaUnica = 0;  // with it, bent anchorages
     };
     const Caso casi[] = {
         // 800: 600, then 800 - 600 + 124 = 324.
@@ -98,19 +98,29 @@ TEST(PezziZoneLunghe, EtichettaFoglioEComputoDiconoGliStessiPezzi) {
         {.nome = "vertical bars, shortened piece with its leg", .larghezza = 500,
          .altezza = 1000, .direzione = 0, .x1 = 100, .y1 = 3, .x2 = 200, .y2 = 611,
          .sezione = 180, .pezzi = {560, 184}, .barre = 5},
+        // A single mesh anchors with the anchorage length, 62, bent: a 5 cm
+        // step and 62 / 2 - 5 = 26 along the bar. 994: 538 + 31, then
+        // 994 - 538 + 124 = 580 + 31. The sheet turned the bends of a "lato -"
+        // bar outwards by 62 / 2 + 5 = 36, 10 cm more at each end than the
+        // bill and the label counted.
+        {.nome = "lato -, single mesh, bent anchorages", .larghezza = 1000, .altezza = 300,
+         .direzione = 1, .x1 = 3, .y1 = 50, .x2 = 997, .y2 = 150, .sezione = 90,
+         .pezzi = {569, 611}, .barre = 5, .tipo = IntegrativaMeno, .magliaUnica = 1},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         TavolaDiProva t(c.larghezza, c.altezza);
-        t.Rettangolo(c.x1, c.y1, c.x2, c.y2, IntegrativaPiu, c.direzione);
+        t.P.MagliaUnica = c.magliaUnica;
+        t.P.PiegaAncoraggio = c.magliaUnica;
+        t.Rettangolo(c.x1, c.y1, c.x2, c.y2, c.tipo, c.direzione);
         if (c.direzione == 0) t.Verticale(c.sezione);
         else t.Orizzontale(c.sezione);
         t.Disegna(2000.0f, c.altezza);
         const std::vector<int> foglio = PezziDelFoglio(t.TestiCon("L="));
         EXPECT_EQ(foglio, c.pezzi) << "the sheet";
-        EXPECT_EQ(TestoLunghezze(t.P, t.Banco.Imp, IntegrativaPiu), "L=" + Unisci(c.pezzi))
+        EXPECT_EQ(TestoLunghezze(t.P, t.Banco.Imp, c.tipo), "L=" + Unisci(c.pezzi))
             << "the label";
-        const auto bill = MisuraArmaturaPosizioni(t.P, t.Banco.Imp, IntegrativaPiu);
+        const auto bill = MisuraArmaturaPosizioni(t.P, t.Banco.Imp, c.tipo);
         ASSERT_TRUE(bill.has_value());
         EXPECT_FLOAT_EQ(bill->at(0).LungTotale, static_cast<float>(c.barre * Somma(c.pezzi)))
             << "the bill";
@@ -145,18 +155,10 @@ TEST(PezziZoneLunghe, PareteDiEsempioZonaDiDirezione2) {
     FinestraRegistrata finestra;
     ASSERT_TRUE(LeggiParete(s, PercorsoEsempio("PARETE_ESEMPIO.SET"), finestra).Riuscito());
     s.imp.LungMaxFerri = 600.0f;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = 0;
-    st.DirezioneAttiva = 1;
-    st.TipoMappa = 5 + 2;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.PosCorrente.Diametro = s.parete.DiamIntegrativa;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, 5, 8, 795, 110);
-    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
-    st.PosCorrente.Passo = 20.0f;
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    const ZonaPresa presa{.lato = 0, .direzione = 1, .x1 = 5, .y1 = 8, .x2 = 795, .y2 = 110};
+    PreparaZonaPresa(s.stato, presa);
+    s.stato.PosCorrente.Diametro = s.parete.DiamIntegrativa;
+    ASSERT_TRUE(PosaZonaPresa(s, finestra, presa, 20.0f));
     ASSERT_EQ(s.parete.UltPosizione, 0);
     ASSERT_EQ(s.parete.Posizioni[0].Diametro, 12);
 

@@ -10,8 +10,6 @@
 #include "design/ContorniArmatura.h"
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioni.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "design/LeggiParete.h"
 #include "design/ProgettoDiffusa.h"
 #include "design/RitagliaZona.h"
@@ -26,6 +24,7 @@
 #include "PareteDiProva.h"
 #include "PareteGenerata.h"
 #include "TelaRegistrata.h"
+#include "ZonaPresa.h"
 #include "ZoneDiProva.h"
 
 #include <gtest/gtest.h>
@@ -201,17 +200,9 @@ double SommaLunghezze(const std::vector<Barra>& barre) {
 // reinforcement tail run. False when the clipping found no zone.
 bool NuovaZonaDisegnata(Sessione& s, int lato, int direzione, float x1, float y1, float x2, float y2) {
     FinestraRegistrata finestra;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = lato;
-    st.DirezioneAttiva = direzione;
-    st.TipoMappa = 5 + 2 * direzione + lato;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.DuplicaOpposto = 0;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, x1, y1, x2, y2);
-    if (!CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo)) return false;
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    return ConfermaPosizione(s, finestra);
+    const ZonaPresa presa{.lato = lato, .direzione = direzione, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
+    PreparaZonaPresa(s.stato, presa);
+    return PosaZonaPresa(s, finestra, presa);
 }
 
 const PosizioneArm& UnicaPosizione(const Parete& p) { return p.Posizioni[p.UltPosizione]; }

@@ -9,16 +9,14 @@
 // length is the stretch plus its legs and laps. On a wall whose directions
 // are the axes the section is a bar line, and the bars are the zone's own.
 
-#include "design/GeometriaZona.h"
 #include "design/LeggiParete.h"
 #include "design/ListaPosizioni.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "drawing/FerriZona.h"
 #include "drawing/IntersezSezione.h"
 #include "drawing/PosTagliateDaSezione.h"
 #include "drawing/TavolaSezioni.h"
 #include "drawing/TavolaSezioniTelaio.h"
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Sessione.h"
 #include "model/Sezioni.h"
@@ -27,6 +25,7 @@
 #include "Fixture.h"
 #include "PareteGenerata.h"
 #include "TelaRegistrata.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +41,6 @@
 #include <vector>
 
 namespace {
-
-// A zone picked on the canvas from (x1, y1) to (x2, y2).
-struct ZonaPresa {
-    int lato;       // 0 "lato +", 1 "lato -"
-    int direzione;  // 0 bars of direction 1, 1 of direction 2
-    float x1, y1, x2, y2;
-};
 
 // A section placed through a point.
 struct SezionePresa {
@@ -103,23 +95,13 @@ const CasoParete Casi[] = {
 // A failing row names itself in the test output.
 void PrintTo(const CasoParete& c, std::ostream* os) { *os << c.nome; }
 
-// A zone picked on the canvas and confirmed with its reinforcement tail;
-// false when the program refuses it (a pick that holds no wall).
+// A zone picked on the canvas and confirmed at 20 cm with its reinforcement
+// tail; false when the program refuses it (a pick that holds no wall).
 bool PosaZona(Sessione& s, const ZonaPresa& z) {
     FinestraRegistrata finestra;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = z.lato;
-    st.DirezioneAttiva = z.direzione;
-    st.TipoMappa = 5 + 2 * z.direzione + z.lato;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.DuplicaOpposto = 0;
-    st.PosCorrente.Diametro = s.parete.DiamIntegrativa;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, z.x1, z.y1, z.x2, z.y2);
-    if (!CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo)) return false;
-    st.PosCorrente.Passo = 20.0f;
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    return ConfermaPosizione(s, finestra);
+    PreparaZonaPresa(s.stato, z);
+    s.stato.PosCorrente.Diametro = s.parete.DiamIntegrativa;
+    return PosaZonaPresa(s, finestra, z, 20.0f);
 }
 
 void NuovaZona(Sessione& s, const ZonaPresa& z) { ASSERT_TRUE(PosaZona(s, z)); }
@@ -657,6 +639,31 @@ TEST(TavolaSezioniOblique, LaVistaDiUnaSezioneObliquaSiStendeTraISuoiIncroci) {
         }
         EXPECT_NEAR(sezione.P0.X, c.attraversamenti[0] - 25.0f, 0.01f);
         EXPECT_NEAR(sezione.P1.X, c.attraversamenti[1] + 25.0f, 0.01f);
+    }
+}
+
+// On a skewed wall each end of a cut stands on the level of the side it
+// crosses: read back from its file, whose decimals move the end along that
+// side, the section lost every crossing and with it its view on the sheet.
+TEST_P(TavolaSezioniOblique, OgniSezioneRilettaDalFileHaLeSueIntersezioni) {
+    for (const SezionePresa& presa : GetParam().sezioni) {
+        SCOPED_TRACE(std::string(presa.orizzontale ? "horizontal" : "vertical") + " section through (" +
+                     std::to_string(presa.centro.X) + ", " + std::to_string(presa.centro.Y) + ")");
+        LineaSezione sezione = LineaDiProva(s.parete, presa.orizzontale, presa.centro);
+        ASSERT_TRUE(RitagliaSezione(s.parete, sezione));
+        s.parete.Sezioni = {sezione};
+        s.parete.UltSezione = 0;
+        const std::vector<float> prima = IntersezSezPerimEst(s.parete, 0);
+        ASSERT_GE(prima.size(), 2u);
+
+        Parete riletta = s.parete;
+        ASSERT_TRUE(LeggiArmatureDaTesto(riletta, TestoArmature(s.parete), "obliqua.ars",
+                                         VersioneArmature)
+                        .Riuscito());
+        ASSERT_EQ(riletta.UltSezione, 0);
+        const std::vector<float> dopo = IntersezSezPerimEst(riletta, 0);
+        ASSERT_EQ(dopo.size(), prima.size());
+        for (std::size_t i = 0; i < dopo.size(); ++i) EXPECT_NEAR(dopo[i], prima[i], 0.01f) << i;
     }
 }
 

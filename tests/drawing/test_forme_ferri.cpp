@@ -80,7 +80,9 @@ TEST(DisFerroOrizz, LunghezzeMisurate) {
         {"split with legs", 794, 1, 0, 0, 0, 104, 600, 942},           // 600 + 342
         {"shortened with legs", 614, 1, 0, 0, 0, 104, 600, 762},       // 560 + 202
         {"bent anchorages", 300, 1, 0, -1, -1, 104, 600, 352},         // 2 x (5 + 21)
-        {"bent outwards on face 1", 300, 1, 1, -1, -1, 104, 600, 372},  // 2 x (5 + 31)
+        // Turned outwards, as long as on face 0: the sheet drew 2 x (5 + 31)
+        // for the 352 the bill counts.
+        {"bent outwards on face 1", 300, 1, 1, -1, -1, 104, 600, 352},  // 2 x (5 + 21)
         {"single mesh, straight", 300, 1, 0, -1, 0, 104, 600, 300},
         {"too short", 0.5f, 1, 0, 0, 0, 104, 600, 0},
         {"max length below the lap", 1000, 0, 0, 0, 0, 104, 40, 1000},  // unsplit, ends
@@ -92,7 +94,7 @@ TEST(DisFerroOrizz, LunghezzeMisurate) {
         Impostazioni imp;
         imp.SovrappMax = c.sovrappMax;
         imp.LungMaxFerri = c.lungMax;
-        const int l = DisFerroOrizz(p, imp, 0, c.lato, 0.0f, 3.0f, 3.0f + c.campata, 10, 20.0f,
+        const int l = DisFerroOrizz(p, imp, 0, c.lato, 0.0f, 0.0f, 3.0f, 3.0f + c.campata, 10, 20.0f,
                                     c.gambe, c.gambe, BersaglioMisura(imp));
         EXPECT_EQ(l, c.attesa) << c.nome;
     }
@@ -101,7 +103,7 @@ TEST(DisFerroOrizz, LunghezzeMisurate) {
 TEST(DisFerroOrizz, PezziSfalsatiConEtichette) {
     DisegnoDxf d;
     d.imp.SovrappMax = 50;  // lap 50
-    const int l = DisFerroOrizz(PareteProva(), d.imp, 0, 0, 100.0f, 0.0f, 1000.0f, 10, 20.0f, 0,
+    const int l = DisFerroOrizz(PareteProva(), d.imp, 0, 0, 100.0f, 0.0f, 0.0f, 1000.0f, 10, 20.0f, 0,
                                 0, d.Uscita());
     EXPECT_EQ(l, 1050);
     // A full piece on the bar's line, the last one 20 cm lower, overlapping by the lap.
@@ -118,7 +120,7 @@ TEST(DisFerroOrizz, PezziSfalsatiConEtichette) {
 TEST(DisFerroOrizz, EtichettaConPosizioneELato) {
     DisegnoDxf d;
     d.imp.IndicaLato = 1;
-    const int l = DisFerroOrizz(PareteProva(), d.imp, 3, 1, 0.0f, 0.0f, 300.0f, 10, 12.5f, 1, 1,
+    const int l = DisFerroOrizz(PareteProva(), d.imp, 3, 1, 0.0f, 0.0f, 0.0f, 300.0f, 10, 12.5f, 1, 1,
                                 d.Uscita());
     EXPECT_EQ(l, 344);
     const auto testi = d.Testi("TESTO_FERRI");
@@ -129,6 +131,74 @@ TEST(DisFerroOrizz, EtichettaConPosizioneELato) {
     ASSERT_EQ(linee.size(), 3u);
     EXPECT_EQ(linee[0], (std::vector<float>{0, 0, 0, -44}));
     EXPECT_EQ(linee[2], (std::vector<float>{600, 0, 600, -44}));
+}
+
+// Face 1 turns a bent anchorage outwards, by as much as face 0 turns it
+// inwards: 52 / 2 - 5 = 21 cm (2 DXF units per cm).
+TEST(DisFerroOrizz, PiegaVersoLEsternoLungaComeVersoLInterno) {
+    for (const int lato : {0, 1}) {
+        DisegnoDxf d;
+        Parete p = PareteProva();
+        p.MagliaUnica = -1;
+        p.PiegaAncoraggio = -1;
+        EXPECT_EQ(DisFerroOrizz(p, d.imp, 0, lato, 0.0f, 0.0f, 0.0f, 300.0f, 10, 20.0f, 1, 1,
+                                d.Uscita()),
+                  352)
+            << lato;
+        const float verso = lato == 0 ? 1.0f : -1.0f;
+        const auto linee = d.Linee();
+        ASSERT_EQ(linee.size(), 5u) << lato;
+        EXPECT_EQ(linee[0], (std::vector<float>{0, 0, 0, 10})) << lato;
+        EXPECT_EQ(linee[1], (std::vector<float>{0, 10, verso * 42, 10})) << lato;
+        EXPECT_EQ(linee[4], (std::vector<float>{600, 10, 600 - verso * 42, 10})) << lato;
+    }
+}
+
+// Where a bar is drawn changes none of its lengths: each is measured in the
+// bar's own frame. Spans and legs of x.5 cm, which round half to even, once
+// counted 1 cm more when the drawing's origin or line carried them over a
+// float step: 150.5 gave 151 at 1000.3 and a 22.5 leg gave 23 on the line
+// 1017.3 (or -1017.3 leftwards), while the bill, which measures at 0,
+// counted 150 and 22.
+TEST(FormeFerri, LaLunghezzaNonDipendeDaDoveSiDisegna) {
+    struct Caso {
+        const char* nome;
+        bool verticale;
+        float spessore;  // 30.5: legs of 30.5 - 6 - 2 = 22.5
+        float linea, origine;
+        float inizio, fine;
+        int gambe;
+        int attesa;
+    };
+    const Caso casi[] = {
+        {.nome = "vertical span moved up", .verticale = true, .spessore = 30, .linea = 0,
+         .origine = 1000.3f, .inizio = 10, .fine = 160.5f, .gambe = 0, .attesa = 150},
+        {.nome = "horizontal span moved right", .verticale = false, .spessore = 30, .linea = 0,
+         .origine = 1000.3f, .inizio = 10, .fine = 160.5f, .gambe = 0, .attesa = 150},
+        // 22 + 300 + 22
+        {.nome = "legs of a horizontal bar on a far line", .verticale = false, .spessore = 30.5f,
+         .linea = 1017.3f, .origine = 0, .inizio = 0, .fine = 300, .gambe = 1, .attesa = 344},
+        // Face 0 turns them left, away from 0 on a line left of it.
+        {.nome = "legs of a vertical bar on a far line", .verticale = true, .spessore = 30.5f,
+         .linea = -1017.3f, .origine = 0, .inizio = 0, .fine = 300, .gambe = 1, .attesa = 344},
+    };
+    for (const Caso& c : casi) {
+        Parete p = PareteProva();
+        p.SpessoreParete = c.spessore;
+        const auto disegna = [&](float linea, float origine, const Bersaglio& b) {
+            return c.verticale ? DisFerroVert(p, b.Imp(), 0, 0, linea, origine, c.inizio, c.fine,
+                                              10, 20.0f, c.gambe, c.gambe, {}, 0, 0, b)
+                               : DisFerroOrizz(p, b.Imp(), 0, 0, linea, origine, c.inizio,
+                                               c.fine, 10, 20.0f, c.gambe, c.gambe, b);
+        };
+        DisegnoDxf d;
+        EXPECT_EQ(disegna(0.0f, 0.0f, BersaglioMisura(d.imp)), c.attesa) << c.nome;
+        EXPECT_EQ(disegna(c.linea, c.origine, d.Uscita()), c.attesa) << c.nome;
+        const auto testi = d.Testi("TESTO_FERRI");
+        ASSERT_FALSE(testi.empty()) << c.nome;
+        EXPECT_NE(testi.back().find(" L=" + std::to_string(c.attesa)), std::string::npos)
+            << c.nome << ": " << testi.back();
+    }
 }
 
 TEST(DisFerroVert, LunghezzeMisurate) {

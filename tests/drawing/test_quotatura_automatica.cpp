@@ -1,5 +1,6 @@
 #include "drawing/QuotaturaAutomatica.h"
 #include "model/Estensione.h"
+#include "model/FileArmature.h"
 #include "model/Parete.h"
 #include "PareteDiProva.h"
 
@@ -184,6 +185,20 @@ TEST(QuotaturaAutomatica, TestoNelFormatoDato) {
     QuotaturaAutomatica(p, {.Decimali = 2, .InMetri = 1, .Separatore = ","});
     EXPECT_EQ(p.Quote[0].Testo, "5,00");
     EXPECT_EQ(p.Quote[2].Testo, "3,00");
+}
+
+// What the chains make is kept as the reinforcement file gives it back, so
+// that an undo or a reopening finds the same marks: here on an outline and
+// an origin between the file's decimals.
+TEST(QuotaturaAutomatica, QuoteELivelliComeIlFileLiRestituisce) {
+    Parete p = Muro({{0.0f, 0.0f}, {0.3f, 300.12345f}, {500.6789f, 300.12345f}, {500.6789f, 0.0f}});
+    p.OrigineY = 1234.5678;
+    QuotaturaAutomatica(p, Formato);
+    ASSERT_GE(p.UltQuota, 0);
+    ASSERT_GE(p.NumQuoteLivello, 1);
+    for (int i = 0; i <= p.UltQuota; ++i) EXPECT_EQ(p.Quote[i], QuotaScritta(p.Quote[i])) << i;
+    for (int i = 0; i < p.NumQuoteLivello; ++i)
+        EXPECT_EQ(p.QuoteLivello[i], QuotaLivelloScritta(p.QuoteLivello[i])) << i;
 }
 
 // Each chain procedure on its own, over points already sorted along it.

@@ -251,9 +251,10 @@ TEST(ComputoLotto, PareteRifiutataSaltataDopoIlMessaggioERiepilogoDellePareteCom
     EXPECT_EQ(Conta(t, "Parete in c.a. n."), 2);
     EXPECT_NE(t.find("Pareti c.a. computate:  2\\par "), std::string::npos);
     // The ring beam's length is measured again: the reinforcement file does not
-    // keep it. Its band lies on no side of the wall, so it has no cover of its
-    // own: 2 x 30 + 2 x 20 - 0 - 4 + 16 = 112 cm a stirrup.
-    EXPECT_NE(t.find("\\cell  25 \\cell  St. \u00d8 8\\cell  112.0\\cell  2800.0\\cell"), std::string::npos);
+    // keep it. Its band lies on no side of the wall and tells no cover, so it
+    // takes the wall's: 2 x 30 + 2 x 20 - 4 x 3 - 4 + 16 = 100 cm a stirrup,
+    // where a cover of 0 gave 112.
+    EXPECT_NE(t.find("\\cell  25 \\cell  St. \u00d8 8\\cell  100.0\\cell  2500.0\\cell"), std::string::npos);
     const std::vector<float> pesi = Numeri(t, "Peso totale dei ferri");
     const std::vector<float> volumi = Numeri(t, "Volume calcestruzzo");
     ASSERT_EQ(pesi.size(), 3u);

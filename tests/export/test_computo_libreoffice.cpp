@@ -138,8 +138,9 @@ TEST_F(ComputoLibreOffice, VolumeNulloIncidenzaNonDisponibile) {
 TEST_F(ComputoLibreOffice, LottoConUnaPareteRifiutata) {
     const std::vector<std::string> letto = Letto("lotto");
     EXPECT_EQ(std::count(letto.begin(), letto.end(), "Parete in c.a. n. 5"), 2);
-    // A ring beam lying on no side of the wall has no cover of its own.
-    const std::vector<std::string> staffe = {"3", "25", "St. \u00d8 8", "112.0", "2800.0", "11.0"};
+    // A ring beam lying on no side of the wall, whose band tells no cover,
+    // takes the wall's.
+    const std::vector<std::string> staffe = {"3", "25", "St. \u00d8 8", "100.0", "2500.0", "9.9"};
     EXPECT_NE(std::search(letto.begin(), letto.end(), staffe.begin(), staffe.end()), letto.end());
     const auto riepilogo = std::find(letto.begin(), letto.end(), "Riepilogo:");
     ASSERT_NE(riepilogo, letto.end());

@@ -13,10 +13,7 @@
 #include "design/AnnullaModifica.h"
 #include "design/ArmaturaPosizioni.h"
 #include "design/ArmaturaPosizioniScansione.h"
-#include "design/GeometriaZona.h"
 #include "design/LeggiParete.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "design/Modifica.h"
 #include "design/PredicatiEsatti.h"
 #include "design/RegioneZona.h"
@@ -31,6 +28,7 @@
 #include "Fixture.h"
 #include "PareteGenerata.h"
 #include "TelaRegistrata.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +39,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -347,22 +346,19 @@ void Zona(Sessione& s, Caso& c) {
     FinestraRegistrata finestra;
     StatoInterfaccia& st = s.stato;
     const int lato = c.Intero(0, 1), direzione = c.Intero(0, 1);
-    st.LatoAttivo = lato;
-    st.DirezioneAttiva = direzione;
-    st.TipoMappa = 5 + 2 * direzione + lato;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.DuplicaOpposto = 0;
+    const int diametro = c.Intero(0, 1) == 0 ? 8 : 12;
+    const float x = static_cast<float>(c.Intero(0, 700)), y = static_cast<float>(c.Intero(0, 330));
+    // The height is drawn before the width: the trials stay those checked so far.
+    const float alto = static_cast<float>(c.Intero(60, 200));
+    const float largo = static_cast<float>(c.Intero(60, 320));
+    const ZonaPresa presa{.lato = lato, .direzione = direzione, .x1 = x, .y1 = y, .x2 = x + largo, .y2 = y + alto};
+    PreparaZonaPresa(st, presa);
     st.PosCorrente = PosizioneArm{};
     st.PosCorrente.Tipo = lato;
-    st.PosCorrente.Diametro = s.parete.DiamIntegrativa = c.Intero(0, 1) == 0 ? 8 : 12;
-    const float x = static_cast<float>(c.Intero(0, 700)), y = static_cast<float>(c.Intero(0, 330));
-    ImpostaZonaDaPunti(st, s.parete, s.imp, x, y, x + static_cast<float>(c.Intero(60, 320)),
-                       y + static_cast<float>(c.Intero(60, 200)));
-    if (!CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo)) return;
+    st.PosCorrente.Diametro = s.parete.DiamIntegrativa = diametro;
+    if (!PrendiZonaPresa(s, finestra, presa)) return;
     st.PosCorrente.Passo = static_cast<float>(5 * c.Intero(3, 5));
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    (void)ConfermaPosizione(s, finestra);
+    (void)ConfermaZonaPresa(s, finestra);
 }
 
 // The editor's polygon as a ring.
@@ -554,7 +550,28 @@ void Assegna(Sessione& s, int perimetro, Azione&& azione) {
     AssegnaPerimetro(s, finestra);
 }
 
-bool ConContorno(const Parete& p) { return TestoArmature(p).find("\r\nCONTORNO\r\n") != std::string::npos; }
+// The outer perimeter loses its first vertex: one vertex fewer than the wall
+// file's outline, which the reinforcement file then keeps.
+void EliminaPrimoVertice(Sessione& s) {
+    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
+        SelezionaVertice(st, 0);
+        EXPECT_TRUE(EliminaVertice(st, f));
+    });
+}
+
+constexpr std::string_view RigaContorno = "\r\nCONTORNO\r\n";
+
+bool ConContorno(const Parete& p) { return TestoArmature(p).find(RigaContorno) != std::string::npos; }
+
+// The reinforcement file of p up to the outline it keeps, its keyword left
+// out; empty when it keeps none.
+std::string ArmatureFinoAlContorno(const Parete& p) {
+    std::string testo = TestoArmature(p);
+    const std::size_t contorno = testo.find(RigaContorno);
+    if (contorno == std::string::npos) return {};
+    testo.resize(contorno + 2);
+    return testo;
+}
 
 }  // namespace
 
@@ -574,10 +591,7 @@ TEST(ContornoModificato, ADeletedVertexReopensAsSaved) {
     Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) { Digita(st, f, 2, {560, 400}); });
     EXPECT_EQ(s.parete.Contorno, delFile);
     EXPECT_FALSE(ConContorno(s.parete));
-    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
-        SelezionaVertice(st, 0);
-        EXPECT_TRUE(EliminaVertice(st, f));
-    });
+    EliminaPrimoVertice(s);
     ASSERT_EQ(s.parete.NumPuntiContorno, 5);
     EXPECT_TRUE(ConContorno(s.parete));
     Assegna(s, 1, [](StatoInterfaccia& st, FinestraRegistrata& f) { Digita(st, f, 1, {540, 380}); });
@@ -610,14 +624,9 @@ TEST(ContornoModificato, AFileWithoutTheOutlineOpensAsBefore) {
     ASSERT_NO_FATAL_FAILURE(Apri(nuda, file, cartella));
     Sessione s;
     ASSERT_NO_FATAL_FAILURE(Apri(s, file, cartella));
-    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
-        SelezionaVertice(st, 0);
-        EXPECT_TRUE(EliminaVertice(st, f));
-    });
-    std::string testo = TestoArmature(s.parete);
-    const std::size_t contorno = testo.find("\r\nCONTORNO\r\n");
-    ASSERT_NE(contorno, std::string::npos);
-    testo.resize(contorno + 2);
+    EliminaPrimoVertice(s);
+    const std::string testo = ArmatureFinoAlContorno(s.parete);
+    ASSERT_FALSE(testo.empty());
     cartella.Scrivi("MURO.ARS", testo);
 
     Sessione riaperta;
@@ -635,15 +644,10 @@ TEST(ContornoModificato, ADamagedOutlineRefusesTheFile) {
     CartellaTemporanea cartella;
     Sessione s;
     ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, Assi), cartella));
-    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
-        SelezionaVertice(st, 0);
-        EXPECT_TRUE(EliminaVertice(st, f));
-    });
-    std::string testo = TestoArmature(s.parete);
-    const std::size_t contorno = testo.find("\r\nCONTORNO\r\n");
-    ASSERT_NE(contorno, std::string::npos);
-    testo.resize(contorno + 12);
-    testo += " 2 \r\n0.0           0.0\r\n10.0          0.0\r\n";
+    EliminaPrimoVertice(s);
+    std::string testo = ArmatureFinoAlContorno(s.parete);
+    ASSERT_FALSE(testo.empty());
+    testo += "CONTORNO\r\n 2 \r\n0.0           0.0\r\n10.0          0.0\r\n";
     Parete letta = s.parete;
     const Esito esito = LeggiArmatureDaTesto(letta, testo, "MURO.ARS", VersioneArmature);
     EXPECT_FALSE(esito.Riuscito());

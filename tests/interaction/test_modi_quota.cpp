@@ -167,6 +167,56 @@ TEST(ModiQuota, DeletingADimensionTakesAStepALevelMarkNone) {
     EXPECT_EQ(b.sessione.stato.Modo, ModoInput::Inattivo);
 }
 
+// A dimension deleted by mistake came back from the undo snapshot a fraction
+// of a millimetre away from where it was, when its line had been placed (or
+// moved) by a click between the file's decimals.
+TEST(ModiQuota, ADeletedDimensionComesBackWholeByOneUndoAndGoesAgainByOneRedo) {
+    struct Caso {
+        const char* nome;
+        float yLinea;         // where the third click places the line, cm
+        float ySpostata = 0;  // where a move puts it afterwards; 0: not moved
+    };
+    const Caso casi[] = {
+        {.nome = "on whole centimetres", .yLinea = -50},
+        {.nome = "placed between the file's decimals", .yLinea = -50.33371f},
+        {.nome = "moved between the file's decimals", .yLinea = -50, .ySpostata = -80.12345f},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Parete p = PareteRettangolare(300, 200);
+        // Distributed layers the snapshots can hold: 12 mm at 20 cm.
+        p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 12;
+        p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20.0f;
+        BancoModi b(std::move(p));
+        b.sessione.stato.Modo = ModoInput::QuotaOrizzontale;
+        Premi(b, 0, 0);
+        Premi(b, 300, 0);
+        Premi(b, 150, c.yLinea, 0, 0);
+        ASSERT_EQ(b.sessione.parete.UltQuota, 0);
+        float yLinea = c.yLinea;
+        if (c.ySpostata != 0) {
+            b.sessione.stato.Modo = ModoInput::SpostaQuota;
+            Premi(b, 100, c.yLinea, 0, 0);
+            Premi(b, 100, c.ySpostata, 0, 0);
+            yLinea = c.ySpostata;
+        }
+        const Quota fatta = b.sessione.parete.Quote[0];
+        const int passi = b.PassiAnnulla();
+
+        b.sessione.stato.Modo = ModoInput::CancellaQuota;
+        Premi(b, 100, yLinea, 0, 0);
+        ASSERT_EQ(b.sessione.parete.UltQuota, -1);
+        EXPECT_EQ(b.PassiAnnulla(), passi + 1);
+
+        AnnullaModifica(b.sessione, b.finestra);
+        ASSERT_EQ(b.sessione.parete.UltQuota, 0);
+        EXPECT_EQ(b.sessione.parete.Quote[0], fatta);
+        RipetiModifica(b.sessione, b.finestra);
+        EXPECT_EQ(b.sessione.parete.UltQuota, -1);
+        EXPECT_TRUE(b.finestra.Messaggi().empty()) << testing::PrintToString(b.finestra.Eventi);
+    }
+}
+
 TEST(ModiQuota, MovingADimensionTakesItsPointsFromTheMeasuredPoints) {
     Parete p = PareteRettangolare(300, 200);
     Quota q = QuotaOrizzontaleDiProva();

@@ -206,40 +206,60 @@ TEST(ModiSezione, DeletingAnsweredNoAsksWithTheNumberAndChangesNothing) {
 }
 
 // A section deleted by mistake was lost with its place on the sheet: the
-// deletion took no undo step, so "Annulla" undid the section before it.
+// deletion took no undo step, so "Annulla" undid the section before it. A
+// section placed between the file's decimals (any click of the mouse) came
+// back from the snapshot a fraction of a millimetre away from where it was.
 TEST(ModiSezione, ADeletedSectionComesBackWholeByOneUndoAndGoesAgainByOneRedo) {
-    Parete p = ConAssi(PareteRettangolare(300, 200));
-    // Distributed layers the snapshots can hold: 12 mm at 20 cm.
-    p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 12;
-    p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20.0f;
-    BancoModi b(std::move(p));
-    Piazza(b, ModoInput::NuovaSezioneVerticale, 50, 100, 50, 100);
-    Piazza(b, ModoInput::NuovaSezioneOrizzontale, 150, 80, 150, 80);
-    Piazza(b, ModoInput::NuovaSezioneVerticale, 250, 100, 250, 100);
-    // The design, and the sheet that the sections lay out.
-    const Parete conTre = b.sessione.parete;
-    ASSERT_EQ(conTre.UltSezione, 2);
-    const int passi = b.PassiAnnulla();
+    struct Caso {
+        const char* nome;
+        float xSinistra, yOrizzontale, xDestra;  // where the three sections are placed
+        double angoloDir2;                       // of direction 2, degrees
+    };
+    const Caso casi[] = {
+        {.nome = "on whole centimetres", .xSinistra = 50, .yOrizzontale = 80, .xDestra = 250,
+         .angoloDir2 = 90},
+        {.nome = "between the file's decimals", .xSinistra = 50.33371f, .yOrizzontale = 80.12345f,
+         .xDestra = 249.87654f, .angoloDir2 = 90},
+        {.nome = "on a skewed direction", .xSinistra = 50.33371f, .yOrizzontale = 80.12345f,
+         .xDestra = 249.87654f, .angoloDir2 = 100},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Parete p = ConAssi(PareteRettangolare(300, 200));
+        p.CosDir2 = std::cos(c.angoloDir2 * M_PI / 180);
+        p.SinDir2 = std::sin(c.angoloDir2 * M_PI / 180);
+        // Distributed layers the snapshots can hold: 12 mm at 20 cm.
+        p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 12;
+        p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20.0f;
+        BancoModi b(std::move(p));
+        Piazza(b, ModoInput::NuovaSezioneVerticale, c.xSinistra, 100, c.xSinistra, 100);
+        Piazza(b, ModoInput::NuovaSezioneOrizzontale, 150, c.yOrizzontale, 150, c.yOrizzontale);
+        Piazza(b, ModoInput::NuovaSezioneVerticale, c.xDestra, 100, c.xDestra, 100);
+        // The design, and the sheet that the sections lay out.
+        const Parete conTre = b.sessione.parete;
+        ASSERT_EQ(conTre.UltSezione, 2);
+        const int passi = b.PassiAnnulla();
 
-    // Sorted vertical first: index 1 is the one at x = 250.
-    b.servizi.TrovaSezione = [](const Sessione&, const Vista&, float, float) { return 1; };
-    b.finestra.RisposteDomande = {true};
-    b.sessione.stato.Modo = ModoInput::CancellaSezione;
-    PremiSezione(b.contesto, 1, 0, 0);
-    const Parete conDue = b.sessione.parete;
-    ASSERT_EQ(conDue.UltSezione, 1);
-    EXPECT_EQ(b.PassiAnnulla(), passi + 1);
-    EXPECT_TRUE(b.sessione.storia.Modificata);
+        // Sorted vertical first: index 1 is the one on the right.
+        b.servizi.TrovaSezione = [](const Sessione&, const Vista&, float, float) { return 1; };
+        b.finestra.RisposteDomande = {true};
+        b.sessione.stato.Modo = ModoInput::CancellaSezione;
+        PremiSezione(b.contesto, 1, 0, 0);
+        const Parete conDue = b.sessione.parete;
+        ASSERT_EQ(conDue.UltSezione, 1);
+        EXPECT_EQ(b.PassiAnnulla(), passi + 1);
+        EXPECT_TRUE(b.sessione.storia.Modificata);
 
-    AnnullaModifica(b.sessione, b.finestra);
-    EXPECT_EQ(ProgettoInUso(b.sessione.parete), ProgettoInUso(conTre));
-    EXPECT_EQ(b.sessione.parete.Sezioni[1], conTre.Sezioni[1]);
-    EXPECT_EQ(b.sessione.parete.EstTavola, conTre.EstTavola);
-    EXPECT_EQ(b.sessione.parete.LarghezzaFoglio, conTre.LarghezzaFoglio);
-    RipetiModifica(b.sessione, b.finestra);
-    EXPECT_EQ(ProgettoInUso(b.sessione.parete), ProgettoInUso(conDue));
-    EXPECT_EQ(b.sessione.parete.EstTavola, conDue.EstTavola);
-    EXPECT_TRUE(b.finestra.Messaggi().empty()) << testing::PrintToString(b.finestra.Eventi);
+        AnnullaModifica(b.sessione, b.finestra);
+        EXPECT_EQ(ProgettoInUso(b.sessione.parete), ProgettoInUso(conTre));
+        EXPECT_EQ(b.sessione.parete.Sezioni[1], conTre.Sezioni[1]);
+        EXPECT_EQ(b.sessione.parete.EstTavola, conTre.EstTavola);
+        EXPECT_EQ(b.sessione.parete.LarghezzaFoglio, conTre.LarghezzaFoglio);
+        RipetiModifica(b.sessione, b.finestra);
+        EXPECT_EQ(ProgettoInUso(b.sessione.parete), ProgettoInUso(conDue));
+        EXPECT_EQ(b.sessione.parete.EstTavola, conDue.EstTavola);
+        EXPECT_TRUE(b.finestra.Messaggi().empty()) << testing::PrintToString(b.finestra.Eventi);
+    }
 }
 
 TEST(ModiSezione, APressOnNothingInDeleteOrMoveKeepsTheMode) {

@@ -4,10 +4,7 @@
 // back to them.
 
 #include "design/AnnullaModifica.h"
-#include "design/GeometriaZona.h"
 #include "design/LeggiParete.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "design/QuotaturaAutomaticaComando.h"
 #include "drawing/Vista.h"
 #include "interaction/ModiQuota.h"
@@ -18,6 +15,7 @@
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "ModificheCasuali.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -44,17 +42,9 @@ struct PareteEsempio {
     // "Disponi armature integrative" of direction 1 "lato +" between two
     // corners, stored as its own step.
     void DisegnaZona(float x1, float y1, float x2, float y2) {
-        StatoInterfaccia& st = S().stato;
-        st.LatoAttivo = IntegrativaPiu;
-        st.DirezioneAttiva = 0;
-        st.TipoMappa = 5;
-        st.Modo = ModoInput::NuovaZonaInCorso;
-        st.NuovoElemento = -1;
-        st.DuplicaOpposto = 0;
-        ImpostaZonaDaPunti(st, S().parete, S().imp, x1, y1, x2, y2);
-        ASSERT_TRUE(CreaPosizioneDaSelezione(S(), banco->finestra, OrigineZona::Nuova, st.Modo));
-        st.IndiceCorrente = S().parete.UltPosizione + 1;
-        ASSERT_TRUE(ConfermaPosizione(S(), banco->finestra));
+        const ZonaPresa presa{.lato = IntegrativaPiu, .direzione = 0, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
+        PreparaZonaPresa(S().stato, presa);
+        ASSERT_TRUE(PosaZonaPresa(S(), banco->finestra, presa));
     }
 
     CartellaTemporanea cartella;

@@ -5,19 +5,15 @@
 
 #include "design/AnnullaModifica.h"
 #include "design/ArmaturaPosizioni.h"
-#include "design/ContorniArmatura.h"
 #include "design/EtichettaPosizione.h"
 #include "design/GeometriaZona.h"
 #include "design/LeggiParete.h"
 #include "design/ListaPosizioni.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "design/Modifica.h"
 #include "design/RitagliaZona.h"
 #include "design/SalvaParete.h"
 #include "drawing/FerriZona.h"
 #include "drawing/Vista.h"
-#include "model/Estensione.h"
 #include "model/FileArmature.h"
 #include "model/Impostazioni.h"
 #include "model/Sessione.h"
@@ -26,6 +22,8 @@
 #include "Fixture.h"
 #include "PareteDiProva.h"
 #include "PareteGenerata.h"
+#include "ZonaPresa.h"
+#include "ZoneDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +59,7 @@ Parete PareteObliqua() {
     Parete p = PareteRettangolare(500, 300);
     AggiungiApertura(p, 300, 100, 380, 220);
     ImpostaAngoli(p, 75, 165);
-    p.SpessoreParete = 30;
-    p.Copriferro = 3;
-    p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 10;
-    p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20;
-    CalcolaEstensione(p);
-    CalcolaContorniArmatura(p);
+    ArmaturaDiffusaDiProva(p);
     return p;
 }
 
@@ -136,19 +129,11 @@ TEST(ZoneComeNelFile, TheSlitBandOfTheGeneratedWallReopensWithItsBars) {
     const std::string file = (cartella.Percorso() / "parete_2000.set").string();
     s.parete.CartellaLavoro = cartella.Percorso().string();
     FinestraRegistrata finestra;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = IntegrativaPiu;
-    st.DirezioneAttiva = 1;
-    st.TipoMappa = 7;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.PosCorrente.Tipo = IntegrativaPiu;
-    st.PosCorrente.Diametro = s.parete.DiamIntegrativa = 12;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, 100, 296, 1950, 356);
-    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
-    st.PosCorrente.Passo = 20;
-    st.IndiceCorrente = 0;
-    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    const ZonaPresa presa{.lato = IntegrativaPiu, .direzione = 1, .x1 = 100, .y1 = 296, .x2 = 1950, .y2 = 356};
+    PreparaZonaPresa(s.stato, presa);
+    s.stato.PosCorrente.Tipo = IntegrativaPiu;
+    s.stato.PosCorrente.Diametro = s.parete.DiamIntegrativa = 12;
+    ASSERT_TRUE(PosaZonaPresa(s, finestra, presa, 20));
     const Parete fatta = s.parete;
     EXPECT_EQ(ContaBarreZona(fatta, fatta.Posizioni[0], fatta.PoligoniPos[0]).Numero, 8);
 

@@ -6,9 +6,6 @@
 
 #include "design/AnnullaModifica.h"
 #include "design/ArmaturaPosizioni.h"
-#include "design/GeometriaZona.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "design/LeggiParete.h"
 #include "design/ZoneNellaParete.h"
 #include "model/Numeri.h"
@@ -17,6 +14,7 @@
 #include "Fixture.h"
 #include "SessionePosizioni.h"
 #include "TelaRegistrata.h"
+#include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +30,9 @@ namespace {
 // between two picked points, stored as its own step.
 void DisegnaZona(Sessione& s, float x1, float y1, float x2, float y2) {
     FinestraRegistrata finestra;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = IntegrativaPiu;
-    st.DirezioneAttiva = 0;
-    st.TipoMappa = 5;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.DuplicaOpposto = 0;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, x1, y1, x2, y2);
-    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    const ZonaPresa presa{.lato = IntegrativaPiu, .direzione = 0, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
+    PreparaZonaPresa(s.stato, presa);
+    ASSERT_TRUE(PosaZonaPresa(s, finestra, presa));
 }
 
 // The perimeter editor moves the right side of the 400 x 300 rectangle to x.
@@ -221,18 +211,11 @@ TEST_P(TaglioMemorizzato, TheCutZoneIsTheZoneWithinTheNewWall) {
     ASSERT_TRUE(LeggiParete(s, file, finestra).Riuscito());
     s.parete.CartellaLavoro = cartella.Percorso().string();  // where the undo steps go
     StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = c.lato;
-    st.DirezioneAttiva = c.direzione;
-    st.TipoMappa = 5 + 2 * c.direzione + c.lato;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
+    const ZonaPresa presa{.lato = c.lato, .direzione = c.direzione, .x1 = c.x1, .y1 = c.y1, .x2 = c.x2, .y2 = c.y2};
+    PreparaZonaPresa(st, presa);
     st.PosCorrente.Tipo = c.lato;
     st.PosCorrente.Diametro = s.parete.DiamIntegrativa = 12;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, c.x1, c.y1, c.x2, c.y2);
-    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
-    st.PosCorrente.Passo = 20;
-    st.IndiceCorrente = 0;
-    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    ASSERT_TRUE(PosaZonaPresa(s, finestra, presa, 20));
     ASSERT_TRUE(StessoAnello(s.parete, 0, c.prima));
     const Parete prima = s.parete;
 
@@ -332,21 +315,12 @@ void AssegnaEsterno(Sessione& s, FinestraRegistrata& finestra, const std::vector
 
 void ZonaOrizzontale(Sessione& s, float x1, float y1, float x2, float y2) {
     FinestraRegistrata finestra;
-    StatoInterfaccia& st = s.stato;
-    st.LatoAttivo = IntegrativaPiu;
-    st.DirezioneAttiva = 1;
-    st.TipoMappa = 7;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.DuplicaOpposto = 0;
-    st.PosCorrente = PosizioneArm{};
-    st.PosCorrente.Tipo = IntegrativaPiu;
-    st.PosCorrente.Diametro = s.parete.DiamIntegrativa = 12;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, x1, y1, x2, y2);
-    ASSERT_TRUE(CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo));
-    st.PosCorrente.Passo = 20;
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    ASSERT_TRUE(ConfermaPosizione(s, finestra));
+    const ZonaPresa presa{.lato = IntegrativaPiu, .direzione = 1, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
+    PreparaZonaPresa(s.stato, presa);
+    s.stato.PosCorrente = PosizioneArm{};
+    s.stato.PosCorrente.Tipo = IntegrativaPiu;
+    s.stato.PosCorrente.Diametro = s.parete.DiamIntegrativa = 12;
+    ASSERT_TRUE(PosaZonaPresa(s, finestra, presa, 20));
 }
 
 class ContornoPiegato : public testing::TestWithParam<CasoPiegato> {};

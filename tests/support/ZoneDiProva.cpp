@@ -7,6 +7,15 @@
 
 #include <algorithm>
 
+void ArmaturaDiffusaDiProva(Parete& parete) {
+    parete.SpessoreParete = 30.0f;
+    parete.Copriferro = 3.0f;
+    parete.DiamDir1Piu = parete.DiamDir2Piu = parete.DiamDir1Meno = parete.DiamDir2Meno = 10;
+    parete.PassoDir1Piu = parete.PassoDir2Piu = parete.PassoDir1Meno = parete.PassoDir2Meno = 20.0f;
+    CalcolaEstensione(parete);
+    CalcolaContorniArmatura(parete);
+}
+
 Parete PareteAssiArmata(float larghezza, float altezza) {
     Parete p = PareteRettangolare(larghezza, altezza);
     const Parete assi = PareteAssi();
@@ -16,12 +25,7 @@ Parete PareteAssiArmata(float larghezza, float altezza) {
     p.SinDir2 = assi.SinDir2;
     p.GradiArm1 = assi.GradiArm1;
     p.GradiArm2 = assi.GradiArm2;
-    p.SpessoreParete = 30.0f;
-    p.Copriferro = 3.0f;
-    p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 10;
-    p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20.0f;
-    CalcolaEstensione(p);
-    CalcolaContorniArmatura(p);
+    ArmaturaDiffusaDiProva(p);
     return p;
 }
 

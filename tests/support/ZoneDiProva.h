@@ -5,9 +5,13 @@
 
 #include <vector>
 
-// A rectangular wall with the reinforcement directions along the axes, 30 cm
-// thick with 3 cm cover and 10 mm distributed bars at 20 cm on all layers
-// (end legs of 30 - 6 - 2 = 22 cm), its extents and contours computed.
+// Makes parete 30 cm thick with 3 cm cover and 10 mm distributed bars at
+// 20 cm on all layers (end legs of 30 - 6 - 2 = 22 cm), and computes its
+// extents and contours.
+void ArmaturaDiffusaDiProva(Parete& parete);
+
+// A rectangular wall with the reinforcement directions along the axes,
+// reinforced as above.
 Parete PareteAssiArmata(float larghezza, float altezza);
 
 // Appends a position of additional reinforcement whose zone is the given

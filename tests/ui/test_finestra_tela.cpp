@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -101,6 +102,50 @@ TEST_F(FinestraTela, ANewHorizontalSectionOverTheWallAddsOneSectionAndOneUndoSte
     QTest::mouseClick(Tela(), Qt::RightButton, {}, p);
     EXPECT_EQ(sessione.stato.Modo, ModoInput::NuovaSezioneOrizzontale);
     EXPECT_EQ(sessione.parete.UltSezione, sezioni + 1);
+}
+
+// "Cancella sezione" answered "Sì", then "Annulla" and "Ripeti" as the user
+// chooses them: the section comes back as it was, on the sheet too, and goes
+// again. Placed by clicks, the sections lie between the file's decimals.
+TEST_F(FinestraTela, ADeletedSectionComesBackByOneAnnullaAndGoesAgainByOneRipeti) {
+    const auto clic = [this](QPoint p) {
+        QTest::mousePress(Tela(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(Tela(), Qt::LeftButton, {}, p);
+        QCoreApplication::processEvents();
+    };
+    Comando(Ids().IdSezioneVert);
+    clic(Pixel(80.0f, 200.0f));
+    Comando(Ids().IdSezioneOrizz);
+    clic(Pixel(250.0f, 310.0f));
+    Comando(Ids().IdSezioneVert);
+    clic(Pixel(450.0f, 200.0f));
+    const Parete conTre = sessione.parete;
+    ASSERT_EQ(conTre.UltSezione, 2) << Visti(copione);
+    const int passi = sessione.storia.UltimoAnnulla;
+
+    // Sorted vertical first: index 1 is the one at x = 450.
+    const LineaSezione& s = conTre.Sezioni[1];
+    Comando(Ids().IdCancellaSezione);
+    copione.Pulsanti = {QMessageBox::Yes};
+    clic(Pixel((s.P0.X + s.P1.X) / 2, (s.P0.Y + s.P1.Y) / 2));
+    ASSERT_EQ(copione.Visti.size(), 1u) << Visti(copione);
+    EXPECT_EQ(copione.Visti[0].Testo, "Vuoi cancellare la sez. n. 2 ?");
+    ASSERT_EQ(sessione.parete.UltSezione, 1);
+    EXPECT_EQ(sessione.storia.UltimoAnnulla, passi + 1);
+    const Parete conDue = sessione.parete;
+
+    const auto uguali = [](const Parete& a, const Parete& b) {
+        EXPECT_EQ(a.UltSezione, b.UltSezione);
+        for (int i = 0; i <= std::min(a.UltSezione, b.UltSezione); ++i)
+            EXPECT_EQ(a.Sezioni[i], b.Sezioni[i]) << "section " << i + 1;
+        EXPECT_EQ(a.EstTavola, b.EstTavola);
+        EXPECT_EQ(a.LarghezzaFoglio, b.LarghezzaFoglio);
+    };
+    Comando(Ids().IdAnnulla);
+    uguali(sessione.parete, conTre);
+    Comando(Ids().IdRipeti);
+    uguali(sessione.parete, conDue);
+    EXPECT_EQ(copione.Visti.size(), 1u) << Visti(copione);
 }
 
 TEST_F(FinestraTela, APickingCommandForgetsTheLastHighlight) {

@@ -6,11 +6,9 @@
 #include "RiquadroRegistrato.h"
 #include "SessionePosizioni.h"
 #include "TelaRegistrata.h"
+#include "ZonaPresa.h"
 
 #include "design/CaricaProgetto.h"
-#include "design/GeometriaZona.h"
-#include "design/ListaPosizioniModifiche.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "design/MappaIntervalli.h"
 #include "design/Modifica.h"
 #include "design/Ridisegna.h"
@@ -28,6 +26,7 @@
 #include "ui/TelaQt.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
@@ -87,6 +86,24 @@ protected:
     // The canvas, checked to hold the whole drawing fitted: nothing runs off
     // an edge and the drawing fills the canvas across one of its sides.
     QImage Adattata(const char* quando);
+
+    // The texts of the drawing as the window's view shows it, recorded on a
+    // canvas of the window canvas's size, each checked to lie whole on it.
+    std::vector<TrattoTela> TestiSullaTela(const std::string& quando) {
+        const Vista& v = finestra->VistaTela();
+        TelaRegistrata tela(v.LarghezzaTela, v.AltezzaTela);
+        RiquadroRegistrato riquadro;
+        FinestraRegistrata eventi;
+        Ridisegna(sessione, DestinazioneSchermo{tela, v, riquadro, eventi});
+        std::vector<TrattoTela> testi = tela.DiTipo("Testo");
+        for (const TrattoTela& t : testi) {
+            const CasellaPixel c = CasellaTratto(t);
+            EXPECT_TRUE(c.Dentro(v.LarghezzaTela, v.AltezzaTela))
+                << quando << ": \"" << t.Testo << "\" at " << c.Xmin << ", " << c.Ymin << " - " << c.Xmax
+                << ", " << c.Ymax << " on " << v.LarghezzaTela << " x " << v.AltezzaTela;
+        }
+        return testi;
+    }
 };
 
 }  // namespace
@@ -189,6 +206,39 @@ TEST_F(FinestraViste, RangeEInvioRifiutanoUnIntervalloAssurdo) {
     EXPECT_EQ(sessione.stato.ScalaMax, 6.0f);
     EXPECT_EQ(sessione.stato.ScalaMin, 3.0f);
     EXPECT_TRUE(copione.Visti.empty());
+}
+
+// Enter in a range box refused the range and told it; the key came up while
+// the box was open, so the window never saw it released, and the next Enter,
+// which the platform builds in the same place as the last, was taken for the
+// same key and did nothing, without a word.
+TEST_F(FinestraViste, OgniInvioDopoUnRifiutoESentitoDiNuovo) {
+    Avvia();
+    Comando(Ids().IdMappaCalcolo);
+    const float scalaMax = sessione.stato.ScalaMax;
+    int detti = 0;
+    finestra->Dialoghi().ImpostaCopione([&](QDialog& d) {
+        ++detti;
+        QKeyEvent su(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&d, &su);
+        return static_cast<int>(QMessageBox::Ok);
+    });
+    QLineEdit& box = finestra->ScalaMassima();
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    for (const char* testo : {"abc", "1e39", "xyz"}) {
+        box.setText(testo);
+        QApplication::sendEvent(&box, &invio);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(detti, 3);
+    EXPECT_EQ(sessione.stato.ScalaMax, scalaMax);
+
+    // A range the legend prints, after them, is taken.
+    box.setText("7");
+    finestra->ScalaMinima().setText("2");
+    QApplication::sendEvent(&box, &invio);
+    EXPECT_EQ(sessione.stato.ScalaMax, 7.0f);
+    EXPECT_EQ(detti, 3);
 }
 
 // A wall without nodes has no range: nothing left of the previous wall's.
@@ -361,27 +411,16 @@ void PrintTo(const CasoAdattamento& c, std::ostream* os) { *os << c.nome; }
 class AdattamentoConSezioni : public FinestraViste,
                               public ::testing::WithParamInterface<CasoAdattamento> {
 protected:
-    // The drawing as the window's view shows it, recorded on a canvas of the
-    // window canvas's size: every text lies on it, the view's title among them.
+    // The drawing as the window's view shows it: every text lies on the
+    // canvas, the view's title among them.
     void TestiNellaTela(const std::string& quando, const std::string& titolo) {
         QCoreApplication::processEvents();
-        const Vista& v = finestra->VistaTela();
-        TelaRegistrata tela(v.LarghezzaTela, v.AltezzaTela);
-        RiquadroRegistrato riquadro;
-        FinestraRegistrata eventi;
-        Ridisegna(sessione, DestinazioneSchermo{tela, v, riquadro, eventi});
+        const std::vector<TrattoTela> testi = TestiSullaTela(quando);
         bool visto = false;
-        int testi = 0;
-        for (const TrattoTela& t : tela.DiTipo("Testo")) {
-            ++testi;
+        for (const TrattoTela& t : testi)
             if (t.Testo == titolo) visto = true;
-            const CasellaPixel c = CasellaTratto(t);
-            EXPECT_TRUE(c.Dentro(v.LarghezzaTela, v.AltezzaTela))
-                << quando << ": \"" << t.Testo << "\" at " << c.Xmin << ", " << c.Ymin << " - " << c.Xmax
-                << ", " << c.Ymax << " on " << v.LarghezzaTela << " x " << v.AltezzaTela;
-        }
         EXPECT_TRUE(visto) << quando << ": " << titolo;
-        EXPECT_GT(testi, 10) << quando;
+        EXPECT_GT(testi.size(), 10u) << quando;
     }
 };
 
@@ -447,34 +486,19 @@ TEST_F(FinestraViste, TheZoneLabelAtTheWallsEdgeStaysWholeOnTheCanvas) {
     sessione.imp.DescrizioneCompleta = 1;
     sessione.imp.LungMaxFerri = 600.0f;
     StatoInterfaccia& st = sessione.stato;
-    st.LatoAttivo = 0;
-    st.DirezioneAttiva = 1;
-    st.TipoMappa = 5 + 2;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
+    const ZonaPresa presa{.lato = 0, .direzione = 1, .x1 = 5, .y1 = 8, .x2 = 795, .y2 = 110};
+    PreparaZonaPresa(st, presa);
     st.PosCorrente.Diametro = sessione.parete.DiamIntegrativa;
-    ImpostaZonaDaPunti(st, sessione.parete, sessione.imp, 5, 8, 795, 110);
     FinestraRegistrata eventi;
-    ASSERT_TRUE(CreaPosizioneDaSelezione(sessione, eventi, OrigineZona::Nuova, st.Modo));
+    ASSERT_TRUE(PrendiZonaPresa(sessione, eventi, presa));
     st.PosCorrente.Passo = 20.0f;
-    st.IndiceCorrente = sessione.parete.UltPosizione + 1;
-    ASSERT_TRUE(ConfermaPosizione(sessione, *finestra));
+    ASSERT_TRUE(ConfermaZonaPresa(sessione, *finestra));
     QCoreApplication::processEvents();
 
     const auto etichettaIntera = [&](const std::string& quando) {
-        const Vista& v = finestra->VistaTela();
-        TelaRegistrata tela(v.LarghezzaTela, v.AltezzaTela);
-        RiquadroRegistrato riquadro;
-        FinestraRegistrata altri;
-        Ridisegna(sessione, DestinazioneSchermo{tela, v, riquadro, altri});
         bool lunghezze = false;
-        for (const TrattoTela& t : tela.DiTipo("Testo")) {
+        for (const TrattoTela& t : TestiSullaTela(quando))
             if (t.Testo.rfind("L var.", 0) == 0) lunghezze = true;
-            const CasellaPixel c = CasellaTratto(t);
-            EXPECT_TRUE(c.Dentro(v.LarghezzaTela, v.AltezzaTela))
-                << quando << ": \"" << t.Testo << "\" at " << c.Xmin << ", " << c.Ymin << " - "
-                << c.Xmax << ", " << c.Ymax << " on " << v.LarghezzaTela << " x " << v.AltezzaTela;
-        }
         EXPECT_TRUE(lunghezze) << quando;
     };
     Comando(Ids().IdVisIntegrativa);
