@@ -35,7 +35,7 @@ void PortaAStato(Sessione& sessione, InterfacciaFinestra& finestra, const Ricalc
                            IconaMessaggio::Esclamazione);
         return;
     }
-    sessione.storia.IndiceAnnulla = n;
+    StatoRipristinato(sessione.storia, n);
     sessione.storia.Modificata = modificata;
     // The grid of the distributed layers shows the restored ones.
     finestra.PanelDiffusa();

@@ -1,5 +1,5 @@
 // The canvas events as they reach the machine: the right button, the double
-// click on a position and the wheel zoom.
+// click on a position, the Enter key and the wheel zoom.
 #include "interaction/StatoMacchina.h"
 
 #include "design/AccessoriStrato.h"
@@ -7,6 +7,7 @@
 #include "drawing/ComandiVista.h"
 #include "drawing/TrovaOggetti.h"
 #include "drawing/Vista.h"
+#include "interaction/ModificaInCorso.h"
 #include "model/Poligoni.h"
 #include "model/Sessione.h"
 
@@ -38,7 +39,15 @@ void AreeRichiesteBuffer(const Parete& parete, StatoInterfaccia& st) {
 
 }  // namespace
 
+void MacchinaTela::ChiudiModificaLasciata() {
+    if (!ChiudiModificaScaduta(c_.sessione)) return;
+    // Its prompt and the grips of a zone under edit go with it.
+    c_.porta.ImpostaPrompt("");
+    c_.porta.Ridisegna();
+}
+
 void MacchinaTela::Picture1_MouseDown(int pulsante, float x, float y) {
+    ChiudiModificaLasciata();
     StatoInterfaccia& st = c_.sessione.stato;
     if (pulsante == Pulsante::Destro) {
         if (st.Modo == ModoInput::ModificaZona)
@@ -53,15 +62,20 @@ void MacchinaTela::Picture1_MouseDown(int pulsante, float x, float y) {
 }
 
 void MacchinaTela::Picture1_MouseMove(int pulsanti, float x, float y) {
+    ChiudiModificaLasciata();
     StatoInterfaccia& st = c_.sessione.stato;
     st.XMouse = XModello(c_.vista, x);
     st.YMouse = YModello(c_.vista, y);
     Ctrl_Vid_MouseMove(pulsanti, x, y);
 }
 
-void MacchinaTela::Picture1_MouseUp(int pulsante, float x, float y) { Ctrl_Vid_MouseUp(pulsante, x, y); }
+void MacchinaTela::Picture1_MouseUp(int pulsante, float x, float y) {
+    ChiudiModificaLasciata();
+    Ctrl_Vid_MouseUp(pulsante, x, y);
+}
 
 void MacchinaTela::Picture1_DblClick() {
+    ChiudiModificaLasciata();
     Sessione& s = c_.sessione;
     StatoInterfaccia& st = s.stato;
     // In the zone-editing modes the buffer holds the zone under edit.
@@ -96,6 +110,11 @@ void MacchinaTela::Picture1_DblClick() {
     else
         c_.porta.MostraDialogoCordolo();
     if (!MemorizzaZonaDelDialogo()) FineSenzaModifica();
+}
+
+void MacchinaTela::TastoInvio() {
+    ChiudiModificaLasciata();
+    if (c_.sessione.stato.Modo == ModoInput::ModificaZona) ChiudiPoliAgg();
 }
 
 void MacchinaTela::Rotella(int delta) {

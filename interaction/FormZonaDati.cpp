@@ -6,6 +6,7 @@
 #include "design/PassoZona.h"
 #include "design/RitagliaZona.h"
 #include "drawing/Vista.h"
+#include "interaction/ModificaInCorso.h"
 #include "model/CampoNumerico.h"
 #include "model/FileArmature.h"
 #include "model/Finestra.h"
@@ -236,8 +237,10 @@ void OkFormZona(DatiFormZona& dati, Sessione& sessione, InterfacciaFinestra& fin
 
 void AnnullaFormZona(StatoInterfaccia& stato) { stato.Modo = ModoInput::Inattivo; }
 
-void ModificaPerimetroZona(StatoInterfaccia& stato, const Vista& vista) {
+void ModificaPerimetroZona(Sessione& sessione, const Vista& vista) {
+    StatoInterfaccia& stato = sessione.stato;
     ManiglieDaZona(stato, vista);
     stato.Modo = ModoInput::ModificaZona;
     stato.NuovoElemento = 1;
+    IniziaModificaInCorso(sessione);
 }

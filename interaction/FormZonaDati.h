@@ -100,5 +100,6 @@ void OkFormZona(DatiFormZona& dati, Sessione& sessione, InterfacciaFinestra& fin
 void AnnullaFormZona(StatoInterfaccia& stato);
 
 // "Modifica perimetro": grips, Modo 200, NuovoElemento 1 (the caller shows
-// PromptModificaPerimetro).
-void ModificaPerimetroZona(StatoInterfaccia& stato, const Vista& vista);
+// PromptModificaPerimetro); the zone is under edit in the design's current
+// state (ModificaInCorso.h).
+void ModificaPerimetroZona(Sessione& sessione, const Vista& vista);

@@ -12,6 +12,7 @@
 #include "drawing/TrovaOggetti.h"
 #include "drawing/Vista.h"
 #include "interaction/ListaPosizioniCopia.h"
+#include "interaction/ModificaInCorso.h"
 #include "interaction/PuntoAmmesso.h"
 #include "model/FileArmature.h"
 #include "model/Finestra.h"
@@ -63,7 +64,9 @@ void MacchinaTela::PrendiPosizione(int modo, float x, float y) {
     const int k = TrovaCerchioPos(s.parete, st, c_.vista, x, y, Cordoli::Esclusi);
     if (k == -1) return;
     // The design does not change before the zone is stored: the undo step is
-    // taken there, once, and only when something is kept.
+    // taken there, once, and only when something is kept. The index held is
+    // that of the design as it is now.
+    IniziaModificaInCorso(s);
     st.PosCorrente = s.parete.Posizioni[k];
     c_.porta.ImpostaPrompt(
         "Trasla la selezione tenendo premuto il pulasnte sinistro, rilascia nella nuova posizione.");

@@ -10,6 +10,7 @@
 #include "drawing/QuoteRicerca.h"
 #include "drawing/TelaSchermo.h"
 #include "drawing/Vista.h"
+#include "interaction/ModificaInCorso.h"
 #include "interaction/PuntoAmmesso.h"
 #include "interaction/SnapOggetti.h"
 #include "model/Geometria.h"
@@ -73,11 +74,19 @@ void Croce(TelaSchermo& tela, float x, float y) {
     tela.Linea(StratoTela::Immagine, x, y - BraccioCroce, x, y + BraccioCroce, colore);
 }
 
+// The click that begins an edit of several clicks takes the step that
+// covers them: they complete it only while the design stays in the state
+// the step led to.
+void PassoDellaModifica(ContestoModi& c) {
+    MemorizzaModifica(c.sessione, c.finestra);
+    IniziaModificaInCorso(c.sessione);
+}
+
 DopoEvento Punto1(ContestoModi& c, float x, float y) {
     StatoInterfaccia& stato = c.sessione.stato;
     BeccaOSNAP(c.sessione, c.vista, c.tela, x, y, 1);
     if (!SnapAmmesso(c)) return DopoEvento::Nulla;
-    MemorizzaModifica(c.sessione, c.finestra);
+    PassoDellaModifica(c);
     stato.XQuota1 = stato.XSnap;
     stato.YQuota1 = stato.YSnap;
     stato.MisuraQuota1 = {XModello(c.vista, stato.XQuota1), YModello(c.vista, stato.YQuota1)};
@@ -129,7 +138,7 @@ DopoEvento BaseCatena(ContestoModi& c, float x, float y) {
         stato.Modo = Inattivo;
         return DopoEvento::Nulla;
     }
-    MemorizzaModifica(c.sessione, c.finestra);
+    PassoDellaModifica(c);
     stato.Modo = QuotaturaContinuaPunto;
     return DopoEvento::Nulla;
 }
@@ -178,6 +187,8 @@ DopoEvento Anello(ContestoModi& c, float x, float y) {
         return DopoEvento::Ridisegna;
     }
     modifica.Conferma();
+    // The link is a change of the chain's own step: the chain goes on from it.
+    IniziaModificaInCorso(c.sessione);
     return DopoEvento::Nulla;
 }
 
@@ -208,7 +219,7 @@ DopoEvento Prendi(ContestoModi& c, float x, float y) {
         stato.Modo = Inattivo;
         return DopoEvento::Nulla;
     }
-    MemorizzaModifica(c.sessione, c.finestra);
+    PassoDellaModifica(c);
     stato.Modo = SpostaQuotaInCorso;
     const Quota& q = parete.Quote[stato.QuotaSelezionata];
     stato.MisuraQuota1 = {q.XA, q.YA};

@@ -11,7 +11,8 @@ struct Vista;
 // move (7000 pick, 7001 place) and visibility (7005). Points are picked with
 // the object snap; a press without a snap point changes nothing. The first
 // point takes the undo step that covers the whole dimension (the whole chain
-// for 5000, the move for 7000); a deleted dimension takes one, a deleted level
+// for 5000, the move for 7000), for as long as the design stays in the state
+// it led to (ModificaInCorso.h); a deleted dimension takes one, a deleted level
 // mark none. The hover of 6000, 7000 and 7005 (the dimension under the
 // cursor) is the machine's. No release action exists.
 DopoEvento PremiQuota(ContestoModi& c, int pulsante, float x, float y);

@@ -189,7 +189,3 @@ void MacchinaTela::ChiudiPoliAgg() {
     }
     if (!memorizzata) FineSenzaModifica();
 }
-
-void MacchinaTela::TastoInvio() {
-    if (c_.sessione.stato.Modo == ModoInput::ModificaZona) ChiudiPoliAgg();
-}

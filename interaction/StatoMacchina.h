@@ -93,7 +93,11 @@ class MacchinaTela {
 public:
     explicit MacchinaTela(ContestoTela contesto, ModiEsterni esterni = {});
 
-    // The canvas events (buttons 1 left, 2 right, 4 middle; pixels).
+    // The canvas events (buttons 1 left, 2 right, 4 middle; pixels). An edit
+    // of several clicks that the design left behind (ModificaInCorso.h) is
+    // over before each of them and of the Enter key, which is then the
+    // first event of the command begun again: the engineer picks anew what
+    // the redraw shows.
     void Picture1_MouseDown(int pulsante, float x, float y);
     void Picture1_MouseMove(int pulsanti, float x, float y);
     void Picture1_MouseUp(int pulsante, float x, float y);
@@ -117,6 +121,7 @@ public:
 
 private:
     // Frame.
+    void ChiudiModificaLasciata();
     ModiFamiglia* Famiglia(int modo) const;
     void Hover(float x, float y);
     void PremiZoom(int pulsante, float x, float y);

@@ -107,6 +107,9 @@ struct StatoInterfaccia {
     int OrientSezione = 0;   // 1 horizontal, 0 vertical
     int IndiceSezione = 0;
     int QuotaSelezionata = -1;
+    // The state of the design (StoriaAnnulla::NumeroStato) in which the
+    // canvas edit in progress began (interaction/ModificaInCorso.h).
+    int StatoInizioModifica = 0;
     // Exchanged with the zone dialog: the confirmed zone is also appended on
     // the other face (1 on, 0 off), with Tipo LatoOpposto; the largest and the
     // average missing area (cm2/m) of the nodes inside the zone being made.

@@ -89,6 +89,7 @@ void MemorizzaModifica(Sessione& sessione, InterfacciaFinestra& finestra, const 
     StoriaAnnulla& storia = sessione.storia;
     if (!passo.ConParete) return;
     storia.Modificata = true;
+    ++storia.NumeroStato;
     if (!passo.Istantanea) return;
     const Esito scritto =
         ScriviIstantanea(sessione, NomeFileTmp(storia.IndiceAnnulla, PrefissoIstantanee), *passo.Istantanea);
@@ -115,9 +116,15 @@ void MemorizzaModifica(Sessione& sessione, InterfacciaFinestra& finestra, const 
 void ModificaSenzaPasso(StoriaAnnulla& storia) {
     CancellaIstantanee(storia, storia.IndiceAnnulla + 1, storia.UltimoAnnulla);
     storia.UltimoAnnulla = storia.IndiceAnnulla;
+    ++storia.NumeroStato;
+}
+
+void StatoRipristinato(StoriaAnnulla& storia, int n) {
+    storia.IndiceAnnulla = n;
+    ++storia.NumeroStato;
 }
 
 void SvuotaAnnulla(StoriaAnnulla& storia) {
     CancellaCartellaIstantanee(storia.CartellaIstantanee);
-    storia = StoriaAnnulla{};
+    storia = StoriaAnnulla{.NumeroStato = storia.NumeroStato + 1};
 }

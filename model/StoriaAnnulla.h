@@ -25,7 +25,7 @@ struct StoriaAnnulla {
     // The history's own folder (CartelleIstantanee.h), made at its first
     // snapshot and deleted with it: nobody else reads, replaces or deletes
     // what it holds, and the wall's folder may be renamed or deleted.
-    std::string CartellaIstantanee;
+    std::string CartellaIstantanee = {};
     // A snapshot could not be written and the user was told; set again by the
     // next snapshot written, so a lasting fault is told once.
     bool ErroreIstantaneaSegnalato = false;
@@ -34,6 +34,12 @@ struct StoriaAnnulla {
     // open or save (a new history starts unmodified); an undo or a redo sets
     // it unless it comes back to that design. Closing asks first.
     bool Modificata = false;
+    // Names the state the design is in: a new number at every undo step
+    // stored, change without a step, undo and redo, and when the history is
+    // emptied. A canvas edit of several clicks belongs to the state it began
+    // in (StatoInterfaccia::StatoInizioModifica). It only grows while the
+    // program runs, so no later state takes the number of an earlier one.
+    int NumeroStato = 0;
 
     bool operator==(const StoriaAnnulla&) const = default;
 };
@@ -63,6 +69,9 @@ void MemorizzaModifica(Sessione& sessione, InterfacciaFinestra& finestra);
 // comes back to.
 void ModificaSenzaPasso(StoriaAnnulla& storia);
 
+// An undo or a redo has read state n back: it is the current state.
+void StatoRipristinato(StoriaAnnulla& storia, int n);
+
 // The same in two halves, for a change that a fault may stop: the step is
 // taken before the change and stored once the change stands, so a change
 // that does not stand leaves the history and its files as they were.
@@ -80,5 +89,6 @@ void MemorizzaModifica(Sessione& sessione, InterfacciaFinestra& finestra, const 
 // file that cannot be read leaves the design as it was.
 [[nodiscard]] Esito CaricaStatoTmp(Sessione& sessione, const std::string& nome);
 
-// Deletes the history's folder with every snapshot and starts a new history.
+// Deletes the history's folder with every snapshot and starts a new history,
+// in a state of a new number.
 void SvuotaAnnulla(StoriaAnnulla& storia);

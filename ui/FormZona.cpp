@@ -63,7 +63,7 @@ FormZona::FormZona(Sessione& sessione, const Vista& vista, InterfacciaFinestra& 
         done(QDialog::Rejected);
     });
     connect(perimetro, &QPushButton::clicked, this, [this] {
-        ModificaPerimetroZona(sessione_.stato, vista_);
+        ModificaPerimetroZona(sessione_, vista_);
         porta_.ImpostaPrompt(PromptModificaPerimetro);
         done(QDialog::Rejected);
     });

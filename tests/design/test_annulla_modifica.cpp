@@ -42,6 +42,12 @@ public:
         s.parete.DiamDir1Piu = diametro;
         m.Conferma();
     }
+    // As the distributed grid changes a spacing: no step.
+    void CambiaSenzaPasso(float passo) {
+        Modifica m(s, finestra, CodaRicalcolo::Armatura, PuntoAnnullamento::No);
+        s.parete.PassoDir1Piu = passo;
+        m.Conferma();
+    }
 
     fs::path Istantanea(int n) const {
         return fs::path(s.storia.CartellaIstantanee) / NomeFileTmp(n, "QUVEL");
@@ -127,6 +133,100 @@ TEST_F(StoriaDiProva, PiuDiVentiPassiPerdonoIPiuVecchi) {
     EXPECT_EQ(s.parete.DiamDir1Piu, 14 + 5);
     for (int i = 0; i < 20; ++i) RipetiModifica(s, finestra);
     EXPECT_EQ(s.parete.DiamDir1Piu, 14 + 25);
+}
+
+// Changes without a step between the steps (the distributed grid) change the
+// state they follow: the limit counts the steps alone. Step n sets the
+// diameter 14 + n, the change after it the spacing 10 + n, so state n holds
+// both; state 0 is the wall as read.
+TEST_F(StoriaDiProva, VentiPassiConModificheSenzaPassoInMezzo) {
+    const float passo0 = s.parete.PassoDir1Piu;
+    const auto statoN = [&](int n) {
+        SCOPED_TRACE("state " + std::to_string(n));
+        EXPECT_EQ(s.parete.DiamDir1Piu, 14 + n);
+        EXPECT_FLOAT_EQ(s.parete.PassoDir1Piu, n == 0 ? passo0 : 10.0f + n);
+    };
+    for (int n = 1; n <= 25; ++n) {
+        Cambia(14 + n);
+        CambiaSenzaPasso(10.0f + n);
+    }
+    Contatori(5, 25, 25);
+    for (int n = 24; n >= 5; --n) {
+        AnnullaModifica(s, finestra);
+        statoN(n);
+    }
+    AnnullaModifica(s, finestra);  // state 5 is the oldest kept
+    statoN(5);
+    for (int n = 6; n <= 25; ++n) {
+        RipetiModifica(s, finestra);
+        statoN(n);
+    }
+
+    // Three undos, then a change without a step: states 23 to 25 cannot be
+    // redone, and state 22 holds the change; the steps after it count from there.
+    for (int i = 0; i < 3; ++i) AnnullaModifica(s, finestra);
+    CambiaSenzaPasso(50.0f);
+    Contatori(5, 22, 22);
+    for (int n = 23; n <= 27; ++n) Cambia(14 + n);
+    Contatori(7, 27, 27);
+    for (int i = 0; i < 20; ++i) AnnullaModifica(s, finestra);
+    EXPECT_EQ(s.parete.DiamDir1Piu, 14 + 7);
+    for (int i = 0; i < 15; ++i) RipetiModifica(s, finestra);
+    EXPECT_EQ(s.parete.DiamDir1Piu, 14 + 22);
+    EXPECT_FLOAT_EQ(s.parete.PassoDir1Piu, 50.0f);
+    for (int i = 0; i < 5; ++i) RipetiModifica(s, finestra);
+    EXPECT_EQ(s.parete.DiamDir1Piu, 14 + 27);
+    EXPECT_TRUE(finestra.Messaggi().empty()) << testing::PrintToString(finestra.Messaggi());
+}
+
+// The number of the state changes whenever the design becomes another state
+// of the history, and only then; it never comes back to an earlier value.
+TEST_F(StoriaDiProva, NumeroDelloStato) {
+    struct Caso {
+        const char* nome;
+        void (*operazione)(StoriaDiProva&);
+        bool nuovo;  // the design is in a state of a new number
+    };
+    const Caso casi[] = {
+        {.nome = "step", .operazione = [](StoriaDiProva& t) { t.Cambia(16); }, .nuovo = true},
+        {.nome = "change without a step",
+         .operazione = [](StoriaDiProva& t) { t.CambiaSenzaPasso(33.0f); },
+         .nuovo = true},
+        {.nome = "change without a step that changes nothing",
+         .operazione = [](StoriaDiProva& t) { t.CambiaSenzaPasso(33.0f); },
+         .nuovo = false},
+        {.nome = "undo", .operazione = [](StoriaDiProva& t) { AnnullaModifica(t.s, t.finestra); }, .nuovo = true},
+        {.nome = "undo past the oldest",
+         .operazione = [](StoriaDiProva& t) { AnnullaModifica(t.s, t.finestra); },
+         .nuovo = false},
+        {.nome = "redo", .operazione = [](StoriaDiProva& t) { RipetiModifica(t.s, t.finestra); }, .nuovo = true},
+        {.nome = "redo past the newest",
+         .operazione = [](StoriaDiProva& t) { RipetiModifica(t.s, t.finestra); },
+         .nuovo = false},
+        {.nome = "another step", .operazione = [](StoriaDiProva& t) { t.Cambia(20); }, .nuovo = true},
+        {.nome = "undo of a snapshot that cannot be read",
+         .operazione =
+             [](StoriaDiProva& t) {
+                 fs::remove(t.Istantanea(t.s.storia.IndiceAnnulla - 1));
+                 AnnullaModifica(t.s, t.finestra);
+                 EXPECT_EQ(t.s.parete.DiamDir1Piu, 20);
+             },
+         .nuovo = false},
+        {.nome = "history emptied", .operazione = [](StoriaDiProva& t) { SvuotaAnnulla(t.s.storia); }, .nuovo = true},
+    };
+    std::vector<int> visti{s.storia.NumeroStato};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const int prima = s.storia.NumeroStato;
+        caso.operazione(*this);
+        if (!caso.nuovo) {
+            EXPECT_EQ(s.storia.NumeroStato, prima);
+            continue;
+        }
+        EXPECT_NE(s.storia.NumeroStato, prima);
+        EXPECT_EQ(std::count(visti.begin(), visti.end(), s.storia.NumeroStato), 0);
+        visti.push_back(s.storia.NumeroStato);
+    }
 }
 
 class RicalcoloRegistrato : public Ricalcolo {
@@ -325,8 +425,9 @@ TEST_F(StoriaDiProva, CartellaPropriaDellaStoriaSvuotataAllaFine) {
     for (int n = 0; n <= 2; ++n) EXPECT_TRUE(Esiste(n)) << n;
     EXPECT_TRUE(finestra.Messaggi().empty()) << testing::PrintToString(finestra.Messaggi());
 
+    const int numero = s.storia.NumeroStato;
     SvuotaAnnulla(s.storia);
-    EXPECT_EQ(s.storia, StoriaAnnulla{});
+    EXPECT_EQ(s.storia, StoriaAnnulla{.NumeroStato = numero + 1});
     EXPECT_FALSE(fs::exists(propria));
 
     Cambia(24);  // a new history, in a new folder

@@ -58,6 +58,7 @@ TEST(CaricaProgetto, AperturaRiuscita) {
     const std::string altra = t.Copia("P6.SET", "MAGLIA_UNICA.SET");
     t.sessione.stato.NodoSelezionato = 12;  // picked on the wall being closed
 
+    const int numeroStato = t.sessione.storia.NumeroStato;
     ASSERT_TRUE(CaricaProgetto(t.sessione, altra, t.vista, t.finestra).Riuscito());
     const std::vector<std::string> inizio(t.finestra.Eventi.begin(), t.finestra.Eventi.begin() + 2);
     EXPECT_EQ(inizio, (std::vector<std::string>{
@@ -71,7 +72,9 @@ TEST(CaricaProgetto, AperturaRiuscita) {
     const Parete& p = t.sessione.parete;
     EXPECT_EQ(p.FileCorrente, altra);
     EXPECT_EQ(p.CartellaLavoro, t.cartella.Percorso().string());
-    EXPECT_EQ(t.sessione.storia, StoriaAnnulla{});
+    // A new history, in a state no edit of the wall closed began in.
+    EXPECT_EQ(t.sessione.storia, StoriaAnnulla{.NumeroStato = t.sessione.storia.NumeroStato});
+    EXPECT_GT(t.sessione.storia.NumeroStato, numeroStato);
     EXPECT_FALSE(fs::exists(t.Istantanea()));
     EXPECT_EQ(t.sessione.recenti.NumFileRecenti, 2);
     EXPECT_EQ(t.sessione.recenti.FileRecenti[0], altra);

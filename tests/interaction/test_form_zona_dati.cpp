@@ -231,7 +231,7 @@ TEST_F(FormZonaDati, RecomputeSpacingAndEditThePerimeter) {
     s.stato.AreaRichiestaMax = 0.0f;
     RicalcolaPassoZona(s.stato, s.imp, dati);
     EXPECT_FLOAT_EQ(s.stato.PosCorrente.Passo, s.imp.PassoMaxIntegrativa);
-    ModificaPerimetroZona(s.stato, vista);
+    ModificaPerimetroZona(s, vista);
     EXPECT_EQ(s.stato.Modo, ModoInput::ModificaZona);
     EXPECT_EQ(s.stato.NuovoElemento, 1);
     EXPECT_EQ(s.stato.ErroreOperazione, -1);

@@ -108,12 +108,16 @@ TEST(ModificaDiffusa, EditCases) {
         EXPECT_EQ(strato == 0 ? s.parete.DiamDir1Piu : s.parete.DiamDir2Piu, c.diametro) << c.nome;
         EXPECT_EQ(strato == 0 ? s.parete.PassoDir1Piu : s.parete.PassoDir2Piu, c.passo) << c.nome;
         // An accepted value fits the view, runs the tail once and marks the
-        // wall modified; none takes an undo step.
+        // wall modified; none takes an undo step. One that changes the layer
+        // changes the current state in place: it is named anew.
         EXPECT_EQ(adattamenti, c.accettata ? 1 : 0) << c.nome;
         EXPECT_EQ(Aggiornamenti(f), c.accettata ? 1 : 0) << c.nome;
         EXPECT_EQ(s.storia.Modificata, c.accettata) << c.nome;
+        const bool cambiata = c.diametro != 12 || c.passo != 20.0f;
+        EXPECT_EQ(s.storia.NumeroStato != storiaPrima.NumeroStato, cambiata) << c.nome;
         StoriaAnnulla passi = s.storia;
         passi.Modificata = storiaPrima.Modificata;
+        passi.NumeroStato = storiaPrima.NumeroStato;
         EXPECT_EQ(passi, storiaPrima) << c.nome;
     }
 }
@@ -122,12 +126,15 @@ TEST(ModificaDiffusa, AnAcceptedEditRecomputesTheAreasAndTheMissingAreas) {
     Sessione s = SessioneDiProva();
     FinestraRegistrata f;
     const float mancantePrima = s.parete.Nodi[0].Mancante[0];
+    const int numeroPrima = s.storia.NumeroStato;
     std::string testo = "16";
     ASSERT_EQ(ValidaModificaDiffusa(s, f, 1, testo, " 12", {}), EsitoModificaDiffusa::Accettata);
     EXPECT_FLOAT_EQ(s.parete.AreaDir1Piu, 2.0106193f * 100.0f / 20.0f);
     EXPECT_LT(s.parete.Nodi[0].Mancante[0], mancantePrima);
+    // No step; the current state, changed in place, is named anew.
     StoriaAnnulla modificata;
     modificata.Modificata = true;
+    modificata.NumeroStato = numeroPrima + 1;
     EXPECT_EQ(s.storia, modificata);
 }
 

@@ -1,6 +1,8 @@
 #include "FinestraDiProva.h"
+#include "ModificheCasuali.h"
 
 #include "drawing/Vista.h"
+#include "interaction/ModificaInCorso.h"
 #include "model/Sessione.h"
 #include "ui/ComandiFinestra.h"
 #include "ui/FinestraPrincipale.h"
@@ -187,9 +189,40 @@ TEST_F(FinestraTela, AZoomBetweenTwoDimensionClicksMovesTheHeldPoint) {
     st.MisuraQuota1 = {400.0f, 0.0f};
     st.XQuota1 = XSchermo(V(), 400.0f);
     st.YQuota1 = YSchermo(V(), 0.0f);
+    IniziaModificaInCorso(sessione);  // as the first click does
     const float prima = st.XQuota1;
     Rotella(120);
     EXPECT_NE(st.XQuota1, prima);
     EXPECT_FLOAT_EQ(st.XQuota1, XSchermo(V(), 400.0f));
     EXPECT_FLOAT_EQ(st.YQuota1, YSchermo(V(), 0.0f));
+}
+
+// The first point of a dimension takes the undo step; an undo right after it
+// takes that step back, and the dimension with it: the clicks that follow
+// draw a new one, with a step of its own, so the next undo gives the wall
+// as the engineer saw it after the first.
+TEST_F(FinestraTela, ADimensionBegunBeforeAnUndoIsDrawnAgainAsAStepOfItsOwn) {
+    const Parete aperta = sessione.parete;
+    const Parete& p = sessione.parete;
+    // The bottom corners of the outer perimeter.
+    Punto a = p.PerimetroEsterno[0], b = a;
+    for (int i = 1; i < p.NumPuntiEst; ++i) {
+        const Punto& v = p.PerimetroEsterno[i];
+        if (-v.X - v.Y > -a.X - a.Y) a = v;
+        if (v.X - v.Y > b.X - b.Y) b = v;
+    }
+    Comando(Ids().IdQuotaOrizz);
+    QTest::mouseClick(Tela(), Qt::LeftButton, {}, Pixel(b.X, b.Y));
+    ASSERT_EQ(sessione.stato.Modo, SecondoPuntoQuota(ModoInput::QuotaOrizzontale));
+    Comando(Ids().IdAnnulla);
+
+    QTest::mouseClick(Tela(), Qt::LeftButton, {}, Pixel(a.X, a.Y));
+    QTest::mouseClick(Tela(), Qt::LeftButton, {}, Pixel(b.X, b.Y));
+    QTest::mouseClick(Tela(), Qt::LeftButton, {}, Pixel((a.X + b.X) / 2, a.Y - 60));
+    ASSERT_EQ(p.UltQuota, aperta.UltQuota + 1);
+    EXPECT_NEAR(p.Quote[p.UltQuota].XA, a.X, 0.01f);
+    EXPECT_NEAR(p.Quote[p.UltQuota].XB, b.X, 0.01f);
+
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, aperta));
 }

@@ -250,10 +250,13 @@ TEST_F(Griglia, DistributedEditsThroughTheWindowsGridTakeNoUndoStep) {
     Digita(*g.griglia, g.griglia->VoceConId(8), "15");
     EXPECT_EQ(GrigliaProprieta::Valore(*g.griglia->VoceConId(8)), "15");
     EXPECT_EQ(s.parete.PassoDir2Meno, 15.0f);
-    // No undo step; the wall is marked modified.
+    // No undo step; the wall is marked modified, and the current state,
+    // changed in place, is named anew.
     EXPECT_TRUE(s.storia.Modificata);
+    EXPECT_NE(s.storia.NumeroStato, storiaPrima.NumeroStato);
     StoriaAnnulla passi = s.storia;
     passi.Modificata = storiaPrima.Modificata;
+    passi.NumeroStato = storiaPrima.NumeroStato;
     EXPECT_EQ(passi, storiaPrima);
 }
 
