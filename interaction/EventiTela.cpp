@@ -47,6 +47,7 @@ void MacchinaTela::ChiudiModificaLasciata() {
 }
 
 void MacchinaTela::Picture1_MouseDown(int pulsante, float x, float y) {
+    pulsantiTenuti_ |= pulsante;
     ChiudiModificaLasciata();
     StatoInterfaccia& st = c_.sessione.stato;
     if (pulsante == Pulsante::Destro) {
@@ -62,6 +63,8 @@ void MacchinaTela::Picture1_MouseDown(int pulsante, float x, float y) {
 }
 
 void MacchinaTela::Picture1_MouseMove(int pulsanti, float x, float y) {
+    // A move tells every button held: a release lost to a box is made good.
+    pulsantiTenuti_ = pulsanti;
     ChiudiModificaLasciata();
     StatoInterfaccia& st = c_.sessione.stato;
     st.XMouse = XModello(c_.vista, x);
@@ -70,6 +73,7 @@ void MacchinaTela::Picture1_MouseMove(int pulsanti, float x, float y) {
 }
 
 void MacchinaTela::Picture1_MouseUp(int pulsante, float x, float y) {
+    pulsantiTenuti_ &= ~pulsante;
     ChiudiModificaLasciata();
     Ctrl_Vid_MouseUp(pulsante, x, y);
 }

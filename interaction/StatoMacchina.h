@@ -117,6 +117,13 @@ public:
     // Closes the zone under edit: size check, nodes, dialog, store.
     void ChiudiPoliAgg();
 
+    // A button is held on the canvas: a drag (a label, a section, a zone)
+    // keeps its change open until the release, so the undo history must not
+    // move under it. The window calls PulsantiPersi when it loses the
+    // activation to a box or another program, which takes the release away.
+    [[nodiscard]] bool PulsanteTenuto() const { return pulsantiTenuti_ != Pulsante::Nessuno; }
+    void PulsantiPersi() { pulsantiTenuti_ = Pulsante::Nessuno; }
+
     ContestoTela& Contesto() { return c_; }
 
 private:
@@ -161,6 +168,8 @@ private:
     int modoPrimaTrascina_ = 0;
     // Wheel rotation not yet turned into notches.
     int rotella_ = 0;
+    // The buttons pressed on the canvas and not yet released.
+    int pulsantiTenuti_ = Pulsante::Nessuno;
     // The label move open from its pick to its release.
     std::optional<Modifica> modificaEtichetta_;
 };

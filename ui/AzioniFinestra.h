@@ -53,4 +53,7 @@ public:
     // "&Esci": the window closes as its close box does (with the question
     // about unsaved changes).
     virtual void Esci() = 0;
+
+    // A mouse button is held on the canvas: a drag keeps its change open.
+    [[nodiscard]] virtual bool TrascinamentoSullaTela() const = 0;
 };

@@ -124,7 +124,11 @@ bool ComandiPropri(int id, ContestoComandi& c) {
         c.azioni.AggiornaVisualizzazione();
         return true;
     }
-    if (id == ids.IdAnnulla) {
+    if ((id == ids.IdAnnulla || id == ids.IdRipeti) && c.azioni.TrascinamentoSullaTela()) {
+        // Undo and redo do nothing while a drag is under way: the drag
+        // stores its step at the release, which after an undo would be
+        // stored over the state the undo reached.
+    } else if (id == ids.IdAnnulla) {
         AnnullaModifica(s, c.finestra);
     } else if (id == ids.IdRipeti) {
         RipetiModifica(s, c.finestra);

@@ -38,6 +38,11 @@ bool EventiTelaQt::eventFilter(QObject* oggetto, QEvent* evento) {
         case QEvent::MouseButtonDblClick:
             macchina_.Picture1_DblClick();
             return true;
+        // A box or another program took the activation, and with it the
+        // release of any button held.
+        case QEvent::WindowDeactivate:
+            macchina_.PulsantiPersi();
+            return QObject::eventFilter(oggetto, evento);
         case QEvent::Wheel: {
             const auto* e = static_cast<QWheelEvent*>(evento);
             macchina_.Rotella(e->angleDelta().y());

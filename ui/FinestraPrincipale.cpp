@@ -480,6 +480,8 @@ bool FinestraPrincipale::MostraParametriProgetto() {
 
 void FinestraPrincipale::Esci() { close(); }
 
+bool FinestraPrincipale::TrascinamentoSullaTela() const { return macchina_->PulsanteTenuto(); }
+
 void FinestraPrincipale::InfoNodo(int i) { ::InfoNodo(sessione_, *informazioni_, i); }
 
 // ComandiRipetibili makes the id the last command anyway.

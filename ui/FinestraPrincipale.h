@@ -123,6 +123,7 @@ public:
     bool MostraParametriProgetto() override;
     // Closes as the close box does.
     void Esci() override;
+    [[nodiscard]] bool TrascinamentoSullaTela() const override;
 
     // PortaTela (Ridisegna and ImpostaPrompt are the actions' own).
     void SpostaImmagine(int dx, int dy) override;

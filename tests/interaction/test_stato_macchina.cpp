@@ -389,3 +389,44 @@ TEST(MacchinaTela, DoppioClicSullEtichettaDiUnCordolo) {
     EXPECT_EQ(b.s().stato.Modo, ModoInput::PosizioneAperta);
     EXPECT_EQ(b.PassiAnnulla(), 0);
 }
+
+// Which buttons are held on the canvas, from the events alone: a move tells
+// them all, so a release that a box took away is made good by the next move.
+TEST(MacchinaTela, PulsanteTenutoDallaPressioneAlRilascio) {
+    struct Evento {
+        const char* nome;
+        void (*fai)(MacchinaTela&);
+        bool tenuto;
+    };
+    const Evento eventi[] = {
+        {.nome = "hover", .fai = [](MacchinaTela& m) { m.Picture1_MouseMove(Pulsante::Nessuno, 10, 10); },
+         .tenuto = false},
+        {.nome = "left press", .fai = [](MacchinaTela& m) { m.Picture1_MouseDown(Pulsante::Sinistro, 10, 10); },
+         .tenuto = true},
+        {.nome = "drag", .fai = [](MacchinaTela& m) { m.Picture1_MouseMove(Pulsante::Sinistro, 30, 10); },
+         .tenuto = true},
+        {.nome = "middle press too",
+         .fai = [](MacchinaTela& m) { m.Picture1_MouseDown(Pulsante::Centrale, 30, 10); },
+         .tenuto = true},
+        {.nome = "left released, middle held",
+         .fai = [](MacchinaTela& m) { m.Picture1_MouseUp(Pulsante::Sinistro, 30, 10); },
+         .tenuto = true},
+        {.nome = "middle released", .fai = [](MacchinaTela& m) { m.Picture1_MouseUp(Pulsante::Centrale, 30, 10); },
+         .tenuto = false},
+        {.nome = "press whose release a box took",
+         .fai = [](MacchinaTela& m) { m.Picture1_MouseDown(Pulsante::Sinistro, 10, 10); },
+         .tenuto = true},
+        {.nome = "the next move has no button",
+         .fai = [](MacchinaTela& m) { m.Picture1_MouseMove(Pulsante::Nessuno, 12, 10); },
+         .tenuto = false},
+        {.nome = "press again", .fai = [](MacchinaTela& m) { m.Picture1_MouseDown(Pulsante::Sinistro, 10, 10); },
+         .tenuto = true},
+        {.nome = "the window lost the activation", .fai = [](MacchinaTela& m) { m.PulsantiPersi(); },
+         .tenuto = false},
+    };
+    Banco b;
+    for (const Evento& e : eventi) {
+        e.fai(b.m);
+        EXPECT_EQ(b.m.PulsanteTenuto(), e.tenuto) << e.nome;
+    }
+}

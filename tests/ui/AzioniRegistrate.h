@@ -38,4 +38,6 @@ public:
         return ProgettaScelto;
     }
     void Esci() override { Eventi.push_back("Esci"); }
+    bool TrascinamentoSullaTela() const override { return Trascinamento; }
+    bool Trascinamento = false;
 };

@@ -1,5 +1,6 @@
 #include "FinestraDiProva.h"
 #include "ModificheCasuali.h"
+#include "ZonaPresa.h"
 
 #include "drawing/Vista.h"
 #include "interaction/ModificaInCorso.h"
@@ -223,6 +224,42 @@ TEST_F(FinestraTela, ADimensionBegunBeforeAnUndoIsDrawnAgainAsAStepOfItsOwn) {
     EXPECT_NEAR(p.Quote[p.UltQuota].XA, a.X, 0.01f);
     EXPECT_NEAR(p.Quote[p.UltQuota].XB, b.X, 0.01f);
 
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, aperta));
+}
+
+// Ctrl+Z while a label is still being dragged: the drag stores its step at
+// the release, from the state it began in, so an undo between would have
+// that step stored over the state the undo reached (two zones, the first
+// one's label picked: the state with one zone was lost). The undo waits for
+// the release; then every state comes back, one undo each.
+TEST_F(FinestraTela, AnUndoDuringALabelDragDoesNothingAndEveryStateStaysReachable) {
+    const Parete aperta = sessione.parete;
+    ASSERT_TRUE(PosaZonaPresa(sessione, *finestra, {.x1 = 300, .y1 = 40, .x2 = 480, .y2 = 200}, 20.0f));
+    const Parete unaZona = sessione.parete;
+    ASSERT_TRUE(PosaZonaPresa(sessione, *finestra, {.x1 = 20, .y1 = 280, .x2 = 300, .y2 = 380}, 20.0f));
+    const Parete dueZone = sessione.parete;
+    const int prima = dueZone.UltPosizione - 1;
+    Comando(Ids().IdVisIntegrativa);
+    Comando(Ids().IdSpostaEtichetta);
+
+    const PosizioneArm& pos = sessione.parete.Posizioni[prima];
+    const QPoint etichetta = Pixel(pos.XEtichetta, pos.YEtichetta);
+    QTest::mousePress(Tela(), Qt::LeftButton, {}, etichetta);
+    ASSERT_EQ(sessione.stato.Modo, ModoInput::TrascinaCentroEtichetta);
+    Muovi(etichetta + QPoint(20, 0), Qt::LeftButton);
+    Comando(Ids().IdAnnulla);
+    EXPECT_EQ(sessione.parete.UltPosizione, dueZone.UltPosizione);
+    Muovi(etichetta + QPoint(40, 10), Qt::LeftButton);
+    QTest::mouseRelease(Tela(), Qt::LeftButton, {}, etichetta + QPoint(40, 10));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sessione.parete.UltPosizione, dueZone.UltPosizione);
+    EXPECT_NE(sessione.parete.Posizioni[prima].XEtichetta, dueZone.Posizioni[prima].XEtichetta);
+
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, dueZone));
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, unaZona));
     Comando(Ids().IdAnnulla);
     EXPECT_TRUE(StessoProgetto(sessione.parete, aperta));
 }
