@@ -47,10 +47,15 @@ void MacchinaTela::ChiudiModificaLasciata() {
 }
 
 void MacchinaTela::Picture1_MouseDown(int pulsante, float x, float y) {
+    // The right button arms a command again or closes the zone under edit:
+    // a drag under way with another button (a label, a section, a zone, a
+    // pan) keeps the canvas until its release, which stores its change.
+    const bool trascinamento = (pulsantiTenuti_ & ~pulsante) != Pulsante::Nessuno;
     pulsantiTenuti_ |= pulsante;
     ChiudiModificaLasciata();
     StatoInterfaccia& st = c_.sessione.stato;
     if (pulsante == Pulsante::Destro) {
+        if (trascinamento) return;
         if (st.Modo == ModoInput::ModificaZona)
             ChiudiPoliAgg();
         else if (st.UltimoComando != 0)
