@@ -41,6 +41,7 @@ void AreeRichiesteBuffer(const Parete& parete, StatoInterfaccia& st) {
 
 void MacchinaTela::ChiudiModificaLasciata() {
     if (!ChiudiModificaScaduta(c_.sessione)) return;
+    LasciaEtichetta();
     // Its prompt and the grips of a zone under edit go with it.
     c_.porta.ImpostaPrompt("");
     c_.porta.Ridisegna();

@@ -42,6 +42,12 @@ protected:
         ASSERT_TRUE(PosaZonaPresa(sessione, *finestra, {.x1 = 20, .y1 = 280, .x2 = 300, .y2 = 380}, 20.0f));
         dueZone = sessione.parete;
     }
+    // The window loses the activation to another program: the release of a
+    // button held goes there.
+    void Disattiva() {
+        QEvent e(QEvent::WindowDeactivate);
+        QApplication::sendEvent(Tela(), &e);
+    }
     QPoint Etichetta(int k) {
         const PosizioneArm& pos = sessione.parete.Posizioni[k];
         return Pixel(pos.XEtichetta, pos.YEtichetta);
@@ -87,6 +93,72 @@ TEST_F(StoriaTela, TheRightButtonDuringALabelDragLeavesItToItsRelease) {
     EXPECT_TRUE(StessoProgetto(sessione.parete, spostata));
     Comando(Ids().IdAnnulla);
     EXPECT_TRUE(StessoProgetto(sessione.parete, dueZone));
+}
+
+// A release lost while a label is dragged lets undo and redo through again.
+// The undo ends the drag: the release that follows stores nothing, so the
+// state the undo reached is not written over with the one the drag began in.
+TEST_F(StoriaTela, ALabelDragWhoseReleaseWasLostEndsAtTheUndo) {
+    const Parete aperta = sessione.parete;
+    ASSERT_NO_FATAL_FAILURE(DueZone());
+    Comando(Ids().IdVisIntegrativa);
+    Comando(Ids().IdSpostaEtichetta);
+    const QPoint da = Etichetta(0);
+    Premi(Qt::LeftButton, da);
+    Muovi(da + QPoint(20, 0), Qt::LeftButton);
+    Disattiva();
+    Comando(Ids().IdAnnulla);
+    ASSERT_TRUE(StessoProgetto(sessione.parete, unaZona));
+    Muovi(da + QPoint(40, 10), Qt::LeftButton);
+    Rilascia(Qt::LeftButton, da + QPoint(40, 10));
+    EXPECT_TRUE(StessoProgetto(sessione.parete, unaZona));
+    EXPECT_EQ(sessione.stato.Modo, ModoInput::SpostaEtichetta);
+
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, aperta));
+    Comando(Ids().IdRipeti);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, unaZona));
+    Comando(Ids().IdRipeti);
+    EXPECT_EQ(sessione.parete.UltPosizione, dueZone.UltPosizione);
+}
+
+// The same for a section placed: its press took the step, its release adds
+// it. After the undos the release adds nothing to the state they reached.
+TEST_F(StoriaTela, ASectionWhoseReleaseWasLostEndsAtTheUndo) {
+    ASSERT_NO_FATAL_FAILURE(DueZone());
+    for (const int id : {Ids().IdSezioneOrizz, Ids().IdSpostaSezione}) {
+        SCOPED_TRACE(id);
+        const Parete prima = sessione.parete;
+        const int passi = sessione.storia.IndiceAnnulla;
+        Comando(id);
+        // The section placed first lies at y = 310, across the wall.
+        const QPoint da = Pixel(250.0f, 310.0f), a = Pixel(250.0f, 330.0f);
+        Premi(Qt::LeftButton, da);
+        ASSERT_EQ(sessione.stato.Modo, id == Ids().IdSezioneOrizz ? ModoInput::NuovaSezioneInCorso
+                                                                  : ModoInput::SpostaSezioneInCorso);
+        Muovi(a, Qt::LeftButton);
+        Disattiva();
+        Comando(Ids().IdAnnulla);
+        Comando(Ids().IdAnnulla);
+        const Parete vista = sessione.parete;
+        ASSERT_EQ(sessione.storia.IndiceAnnulla, passi - 1);
+        Rilascia(Qt::LeftButton, a);
+        EXPECT_TRUE(StessoProgetto(sessione.parete, vista));
+        Comando(Ids().IdAnnulla);
+        Comando(Ids().IdRipeti);
+        EXPECT_TRUE(StessoProgetto(sessione.parete, vista));
+        // Back to where the drag began, for the next one.
+        Comando(Ids().IdRipeti);
+        EXPECT_TRUE(StessoProgetto(sessione.parete, prima));
+        if (id == Ids().IdSezioneOrizz) {
+            // A section to move, placed without an interruption: one step.
+            Comando(id);
+            Premi(Qt::LeftButton, da);
+            Rilascia(Qt::LeftButton, da);
+            ASSERT_EQ(sessione.parete.UltSezione, prima.UltSezione + 1);
+            EXPECT_EQ(sessione.storia.IndiceAnnulla, passi + 1);
+        }
+    }
 }
 
 }  // namespace
