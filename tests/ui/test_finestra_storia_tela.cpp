@@ -9,26 +9,48 @@
 #include "model/Sessione.h"
 
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <ostream>
+#include <string>
+
 namespace {
 
-// The zone dialogs answer "Ok"; the boxes as the script says.
+// The dialogs with buttons of their own answer with the next one of
+// Bottoni, "Command2" ("Ok" of the zone dialog) when none is left; the
+// boxes as the script says.
 class StoriaTela : public FinestraTela {
-protected:
+public:
+    // What the cases of the table below reach.
+    using FinestraDiProva::Comando;
+    using FinestraDiProva::copione;
+    using FinestraDiProva::sessione;
+    using FinestraTela::Ids;
+    using FinestraTela::Pixel;
+    using FinestraTela::Tela;
+    using FinestraTela::Trascina;
+
     void SetUp() override {
         Avvia();
         finestra->Dialoghi().ImpostaCopione([this](QDialog& d) {
-            if (qobject_cast<QMessageBox*>(&d) == nullptr)
-                if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("Command2"))) {
-                    copione.Visti.push_back({.Titolo = d.windowTitle().toStdString(), .Testo = {}});
-                    ok->click();
-                    return d.result();
-                }
-            return copione(d);
+            if (qobject_cast<QMessageBox*>(&d) != nullptr) return copione(d);
+            QString nome = QStringLiteral("Command2");
+            if (!Bottoni.empty()) {
+                nome = QString::fromLatin1(Bottoni.front());
+                Bottoni.pop_front();
+            }
+            auto* bottone = d.findChild<QPushButton*>(nome);
+            if (bottone == nullptr) return copione(d);
+            copione.Visti.push_back({.Titolo = d.windowTitle().toStdString(), .Testo = {}});
+            bottone->click();
+            return d.result();
         });
     }
+
+    std::deque<const char*> Bottoni;
 
     void Premi(Qt::MouseButton pulsante, QPoint p) { QTest::mousePress(Tela(), pulsante, {}, p); }
     void Rilascia(Qt::MouseButton pulsante, QPoint p) {
@@ -51,6 +73,54 @@ protected:
     QPoint Etichetta(int k) {
         const PosizioneArm& pos = sessione.parete.Posizioni[k];
         return Pixel(pos.XEtichetta, pos.YEtichetta);
+    }
+    // The mark a zone is picked by: its centroid in the map views, its label
+    // in the zone views.
+    QPoint Marca(int k) {
+        const PosizioneArm& pos = sessione.parete.Posizioni[k];
+        if (sessione.stato.StatoVista > 13) return Etichetta(k);
+        return Pixel(pos.XBaricentro, pos.YBaricentro);
+    }
+    // With VistaTraClic a view command in and one out follow each click, as
+    // an engineer moves about between the clicks of an edit.
+    void Clic(QPoint p) {
+        Premi(Qt::LeftButton, p);
+        Rilascia(Qt::LeftButton, p);
+        if (!VistaTraClic) return;
+        Comando(Ids().IdAvvicina);
+        Muovi(Tela()->rect().center(), Qt::NoButton);
+        Comando(Ids().IdAllontana);
+    }
+    bool VistaTraClic = false;
+    // The pixels of a model length.
+    int Pixels(float cm) { return Pixel(cm, 0).x() - Pixel(0, 0).x(); }
+    QPoint SullaQuota(int k) {
+        const Quota& q = sessione.parete.Quote[k];
+        return Pixel((q.X1 + q.X2) / 2, (q.Y1 + q.Y2) / 2);
+    }
+    void Sezione() {
+        Comando(Ids().IdSezioneOrizz);
+        Clic(Pixel(250.0f, 310.0f));
+        ASSERT_GE(sessione.parete.UltSezione, 0);
+    }
+    void Solaio() {
+        Comando(Ids().IdInserisciSolaio);
+        Bottoni = {"Command1_0"};
+        Clic(Pixel(250.0f, 200.0f));
+        ASSERT_GE(sessione.parete.UltSolaio, 0);
+    }
+    // Press, release, double click, release, as the platform gives them.
+    void DoppioClic(QPoint p) {
+        Premi(Qt::LeftButton, p);
+        Rilascia(Qt::LeftButton, p);
+        QMouseEvent doppio(QEvent::MouseButtonDblClick, p, Tela()->mapToGlobal(p), Qt::LeftButton,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(Tela(), &doppio);
+        Rilascia(Qt::LeftButton, p);
+    }
+    void ClicDestro(QPoint p) {
+        Premi(Qt::RightButton, p);
+        Rilascia(Qt::RightButton, p);
     }
 
     Parete unaZona, dueZone;
@@ -160,5 +230,222 @@ TEST_F(StoriaTela, ASectionWhoseReleaseWasLostEndsAtTheUndo) {
         }
     }
 }
+
+// Each canvas edit completed, also with view commands between its clicks:
+// one undo step, one undo gives the design before it, one redo after it.
+struct CasoModo {
+    const char* nome;
+    void (*prepara)(StoriaTela&) = nullptr;
+    void (*modifica)(StoriaTela&) = nullptr;
+};
+
+void PrintTo(const CasoModo& c, std::ostream* os) { *os << c.nome; }
+
+class ModiTela : public StoriaTela, public testing::WithParamInterface<std::tuple<CasoModo, bool>> {};
+
+TEST_P(ModiTela, OgniModificaUnPasso) {
+    const auto& [caso, vistaTraClic] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DueZone());
+    if (caso.prepara) {
+        ASSERT_NO_FATAL_FAILURE(caso.prepara(*this));
+    }
+    Comando(Ids().IdVisIntegrativa);
+    const Parete prima = sessione.parete;
+    const int indice = sessione.storia.IndiceAnnulla;
+    VistaTraClic = vistaTraClic;
+    ASSERT_NO_FATAL_FAILURE(caso.modifica(*this));
+    const Parete dopo = sessione.parete;
+    EXPECT_FALSE(StessoProgetto(dopo, prima));
+    EXPECT_EQ(sessione.storia.IndiceAnnulla, indice + 1);
+    EXPECT_EQ(sessione.storia.UltimoAnnulla, indice + 1);
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, prima));
+    Comando(Ids().IdRipeti);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, dopo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modi, ModiTela,
+    testing::Combine(
+        testing::Values(
+            CasoModo{.nome = "NuovaZona",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdInserisciIntegrativa);
+                             t.Trascina(Qt::LeftButton, t.Pixel(520, 20), t.Pixel(590, 120));
+                             EXPECT_EQ(t.sessione.parete.UltPosizione, 2);
+                         }},
+            CasoModo{.nome = "CopiaArmatura",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdCopiaArmatura);
+                             const QPoint da = t.Marca(0);
+                             t.Trascina(Qt::LeftButton, da, da + QPoint(t.Pixels(200), 0));
+                             EXPECT_EQ(t.sessione.stato.Modo, ModoInput::ModificaZona);
+                             t.ClicDestro(da);
+                             EXPECT_EQ(t.sessione.parete.UltPosizione, 2);
+                         }},
+            CasoModo{.nome = "SpostaArmatura",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdSpostaArmatura);
+                             const QPoint da = t.Marca(0);
+                             t.Trascina(Qt::LeftButton, da, da + QPoint(0, -t.Pixels(30)));
+                             t.ClicDestro(da);
+                             EXPECT_EQ(t.sessione.parete.UltPosizione, 1);
+                         }},
+            CasoModo{.nome = "CancellaArmatura",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdCancellaIntegrativa);
+                             t.copione.Pulsanti = {QMessageBox::Yes};
+                             t.Clic(t.Marca(0));
+                             EXPECT_EQ(t.sessione.parete.UltPosizione, 0);
+                         }},
+            // Opened by a double click, "Modifica perimetro", the centre grip
+            // dragged up, closed with Enter and "Ok".
+            CasoModo{.nome = "RiformaZona",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Bottoni = {"Command1"};
+                             t.DoppioClic(t.Marca(0));
+                             ASSERT_EQ(t.sessione.stato.Modo, ModoInput::ModificaZona);
+                             const auto& vt = t.sessione.stato.PosCorrente.Vertici;
+                             const QPoint centro = t.Pixel((vt[0].X + vt[2].X) / 2, (vt[0].Y + vt[2].Y) / 2);
+                             t.Trascina(Qt::LeftButton, centro, centro + QPoint(0, -t.Pixels(30)));
+                             QTest::keyClick(t.Tela(), Qt::Key_Return);
+                             EXPECT_EQ(t.sessione.stato.Modo, ModoInput::Inattivo);
+                         }},
+            CasoModo{.nome = "CopiaLatoOpposto",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdCopiaOpposto);
+                             t.Clic(t.Marca(0));
+                             EXPECT_EQ(t.sessione.parete.UltPosizione, 2);
+                         }},
+            CasoModo{.nome = "CopiaMultipla",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             // It picks by the centroids in the zone views.
+                             t.Comando(t.Ids().IdDisponiIntegrative);
+                             t.Comando(t.Ids().IdCopiaMultiplaOpposto);
+                             t.copione.Pulsanti = {QMessageBox::Yes};
+                             t.Clic(t.Pixel(250, 10));
+                             t.Clic(t.Pixel(495, 230));
+                             EXPECT_EQ(t.sessione.parete.UltPosizione, 2);
+                         }},
+            CasoModo{.nome = "SpostaEtichetta",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdSpostaEtichetta);
+                             const QPoint da = t.Etichetta(0);
+                             t.Trascina(Qt::LeftButton, da, da + QPoint(40, 10));
+                         }},
+            CasoModo{.nome = "SezioneOrizzontale",
+                     .modifica = [](StoriaTela& t) { ASSERT_NO_FATAL_FAILURE(t.Sezione()); }},
+            CasoModo{.nome = "SezioneVerticale",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdSezioneVert);
+                             t.Clic(t.Pixel(450, 200));
+                             EXPECT_EQ(t.sessione.parete.UltSezione, 0);
+                         }},
+            CasoModo{.nome = "SpostaSezione",
+                     .prepara = [](StoriaTela& t) { ASSERT_NO_FATAL_FAILURE(t.Sezione()); },
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdSpostaSezione);
+                             t.Trascina(Qt::LeftButton, t.Pixel(250, 310), t.Pixel(250, 330));
+                         }},
+            CasoModo{.nome = "CancellaSezione",
+                     .prepara = [](StoriaTela& t) { ASSERT_NO_FATAL_FAILURE(t.Sezione()); },
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdCancellaSezione);
+                             t.copione.Pulsanti = {QMessageBox::Yes};
+                             t.Clic(t.Pixel(250, 310));
+                             EXPECT_EQ(t.sessione.parete.UltSezione, -1);
+                         }},
+            CasoModo{.nome = "QuotaOrizzontale",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             const int quote = t.sessione.parete.UltQuota;
+                             t.Comando(t.Ids().IdQuotaOrizz);
+                             t.Clic(t.Pixel(0, 0));
+                             t.Clic(t.Pixel(800, 0));
+                             t.Clic(t.Pixel(400, -60));
+                             EXPECT_EQ(t.sessione.parete.UltQuota, quote + 1);
+                         }},
+            CasoModo{.nome = "QuotaVerticale",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             const int quote = t.sessione.parete.UltQuota;
+                             t.Comando(t.Ids().IdQuotaVert);
+                             t.Clic(t.Pixel(0, 0));
+                             t.Clic(t.Pixel(0, 400));
+                             t.Clic(t.Pixel(-60, 200));
+                             EXPECT_EQ(t.sessione.parete.UltQuota, quote + 1);
+                         }},
+            CasoModo{.nome = "QuotaAllineata",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             const int quote = t.sessione.parete.UltQuota;
+                             t.Comando(t.Ids().IdQuotaAllineata);
+                             t.Clic(t.Pixel(500, 400));
+                             t.Clic(t.Pixel(800, 250));
+                             t.Clic(t.Pixel(700, 380));
+                             EXPECT_EQ(t.sessione.parete.UltQuota, quote + 1);
+                         }},
+            CasoModo{.nome = "QuotaturaContinua",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             const int quote = t.sessione.parete.UltQuota;
+                             t.Comando(t.Ids().IdQuotaturaContinua);
+                             // Dimension 0 spans the top, 0 to 500 cm; two links.
+                             t.Clic(t.SullaQuota(0));
+                             t.Clic(t.Pixel(800, 250));
+                             t.Clic(t.Pixel(0, 0));
+                             EXPECT_EQ(t.sessione.stato.Modo, ModoInput::QuotaturaContinuaPunto);
+                             EXPECT_EQ(t.sessione.parete.UltQuota, quote + 2);
+                         }},
+            CasoModo{.nome = "CancellaQuota",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             const int quote = t.sessione.parete.UltQuota;
+                             t.Comando(t.Ids().IdCancellaQuota);
+                             t.Clic(t.SullaQuota(0));
+                             EXPECT_EQ(t.sessione.parete.UltQuota, quote - 1);
+                         }},
+            CasoModo{.nome = "SpostaQuota",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdSpostaQuota);
+                             const QPoint su = t.SullaQuota(0);
+                             t.Clic(su);
+                             EXPECT_EQ(t.sessione.stato.Modo, ModoInput::SpostaQuotaInCorso);
+                             t.Clic(su + QPoint(25, 25));
+                             EXPECT_EQ(t.sessione.stato.Modo, ModoInput::Inattivo);
+                         }},
+            CasoModo{.nome = "Solaio", .modifica = [](StoriaTela& t) { ASSERT_NO_FATAL_FAILURE(t.Solaio()); }},
+            CasoModo{.nome = "PareteTrasversale",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdInserisciParete);
+                             t.Bottoni = {"Command1_0"};
+                             t.Clic(t.Pixel(250, 200));
+                             EXPECT_EQ(t.sessione.parete.UltParete, 0);
+                         }},
+            CasoModo{.nome = "CancellaSolaio",
+                     .prepara = [](StoriaTela& t) { ASSERT_NO_FATAL_FAILURE(t.Solaio()); },
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdCancellaSolaio);
+                             t.Clic(t.Pixel(250, 200));
+                             EXPECT_EQ(t.sessione.parete.UltSolaio, -1);
+                         }}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<CasoModo, bool>>& info) {
+        return std::string(std::get<0>(info.param).nome) + (std::get<1>(info.param) ? "_ConViste" : "");
+    });
 
 }  // namespace
