@@ -6,6 +6,7 @@
 #include "ModificheCasuali.h"
 #include "ZonaPresa.h"
 
+#include "interaction/ModificaDiffusa.h"
 #include "model/Sessione.h"
 
 #include <QMessageBox>
@@ -27,6 +28,8 @@ public:
     // What the cases of the table below reach.
     using FinestraDiProva::Comando;
     using FinestraDiProva::copione;
+    using FinestraDiProva::file;
+    using FinestraDiProva::finestra;
     using FinestraDiProva::sessione;
     using FinestraTela::Ids;
     using FinestraTela::Pixel;
@@ -446,6 +449,180 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<CasoModo, bool>>& info) {
         return std::string(std::get<0>(info.param).nome) + (std::get<1>(info.param) ? "_ConViste" : "");
+    });
+
+// An edit of several clicks interrupted between its clicks by another
+// change, then carried on by the clicks the engineer had in mind: the design
+// seen after the interruption is the current one, or one undo away, and the
+// redo comes back to the end.
+struct Interruzione {
+    const char* nome;
+    void (*prima)(StoriaTela&) = nullptr;  // before the edit begins
+    void (*durante)(StoriaTela&) = nullptr;
+};
+
+struct Interrotta {
+    const char* nome;
+    void (*inizio)(StoriaTela&) = nullptr;
+    void (*fine)(StoriaTela&) = nullptr;
+};
+
+void PrintTo(const Interruzione& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Interrotta& c, std::ostream* os) { *os << c.nome; }
+
+class ModificheInterrotte : public StoriaTela,
+                            public testing::WithParamInterface<std::tuple<Interrotta, Interruzione>> {};
+
+TEST_P(ModificheInterrotte, LoStatoVistoRestaRaggiungibile) {
+    const auto& [modifica, interruzione] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DueZone());
+    Comando(Ids().IdVisIntegrativa);
+    if (interruzione.prima) interruzione.prima(*this);
+    ASSERT_NO_FATAL_FAILURE(modifica.inizio(*this));
+    const int numero = sessione.storia.NumeroStato;
+    interruzione.durante(*this);
+    // A redo with nothing to redo (the edit's first click took a step)
+    // leaves the edit to go on as one step.
+    if (sessione.storia.NumeroStato == numero) return;
+    const Parete visto = sessione.parete;
+    ASSERT_NO_FATAL_FAILURE(modifica.fine(*this));
+    if (StessoProgetto(sessione.parete, visto)) return;
+    const Parete fine = sessione.parete;
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, visto));
+    Comando(Ids().IdRipeti);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, fine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ModificheInterrotte,
+    testing::Combine(
+        testing::Values(
+            Interrotta{.nome = "QuotaPrimoPunto",
+                       .inizio =
+                           [](StoriaTela& t) {
+                               t.Comando(t.Ids().IdQuotaOrizz);
+                               t.Clic(t.Pixel(0, 0));
+                           },
+                       .fine =
+                           [](StoriaTela& t) {
+                               t.Clic(t.Pixel(800, 0));
+                               t.Clic(t.Pixel(400, -60));
+                           }},
+            Interrotta{.nome = "QuotaSecondoPunto",
+                       .inizio =
+                           [](StoriaTela& t) {
+                               t.Comando(t.Ids().IdQuotaAllineata);
+                               t.Clic(t.Pixel(500, 400));
+                               t.Clic(t.Pixel(800, 250));
+                           },
+                       .fine = [](StoriaTela& t) { t.Clic(t.Pixel(700, 380)); }},
+            Interrotta{.nome = "Catena",
+                       .inizio =
+                           [](StoriaTela& t) {
+                               t.Comando(t.Ids().IdQuotaturaContinua);
+                               t.Clic(t.SullaQuota(0));
+                               t.Clic(t.Pixel(800, 250));
+                           },
+                       .fine = [](StoriaTela& t) { t.Clic(t.Pixel(0, 0)); }},
+            Interrotta{.nome = "SpostaQuota",
+                       .inizio =
+                           [](StoriaTela& t) {
+                               t.Comando(t.Ids().IdSpostaQuota);
+                               t.Clic(t.SullaQuota(0));
+                           },
+                       .fine = [](StoriaTela& t) { t.Clic(t.SullaQuota(0) + QPoint(25, 25)); }},
+            Interrotta{.nome = "ZonaSpostata",
+                       .inizio =
+                           [](StoriaTela& t) {
+                               t.Comando(t.Ids().IdSpostaArmatura);
+                               const QPoint da = t.Marca(0);
+                               t.Trascina(Qt::LeftButton, da, da + QPoint(0, -t.Pixels(30)));
+                               ASSERT_EQ(t.sessione.stato.Modo, ModoInput::ModificaZona);
+                           },
+                       .fine = [](StoriaTela& t) { t.ClicDestro(t.Pixel(400, 300)); }},
+            Interrotta{.nome = "ZonaCopiata",
+                       .inizio =
+                           [](StoriaTela& t) {
+                               t.Comando(t.Ids().IdCopiaArmatura);
+                               const QPoint da = t.Marca(0);
+                               t.Trascina(Qt::LeftButton, da, da + QPoint(t.Pixels(200), 0));
+                               ASSERT_EQ(t.sessione.stato.Modo, ModoInput::ModificaZona);
+                           },
+                       .fine = [](StoriaTela& t) { t.ClicDestro(t.Pixel(400, 300)); }},
+            Interrotta{.nome = "ZonaRiformata",
+                       .inizio =
+                           [](StoriaTela& t) {
+                               t.Bottoni = {"Command1"};
+                               t.DoppioClic(t.Marca(0));
+                               ASSERT_EQ(t.sessione.stato.Modo, ModoInput::ModificaZona);
+                           },
+                       .fine =
+                           [](StoriaTela& t) {
+                               const auto& vt = t.sessione.stato.PosCorrente.Vertici;
+                               const QPoint centro =
+                                   t.Pixel((vt[0].X + vt[2].X) / 2, (vt[0].Y + vt[2].Y) / 2);
+                               t.Trascina(Qt::LeftButton, centro, centro + QPoint(0, -t.Pixels(30)));
+                               QTest::keyClick(t.Tela(), Qt::Key_Return);
+                           }},
+            Interrotta{.nome = "ZonaNuovaRiformata",
+                       .inizio =
+                           [](StoriaTela& t) {
+                               t.Comando(t.Ids().IdInserisciIntegrativa);
+                               t.Bottoni = {"Command1"};
+                               t.Trascina(Qt::LeftButton, t.Pixel(520, 20), t.Pixel(590, 120));
+                               ASSERT_EQ(t.sessione.stato.Modo, ModoInput::ModificaZona);
+                           },
+                       .fine = [](StoriaTela& t) { t.ClicDestro(t.Pixel(400, 300)); }},
+            Interrotta{.nome = "CopiaMultipla",
+                       .inizio =
+                           [](StoriaTela& t) {
+                               t.Comando(t.Ids().IdDisponiIntegrative);
+                               t.Comando(t.Ids().IdCopiaMultiplaOpposto);
+                               t.Clic(t.Pixel(250, 10));
+                           },
+                       .fine =
+                           [](StoriaTela& t) {
+                               t.copione.Pulsanti = {QMessageBox::Yes};
+                               t.Clic(t.Pixel(495, 230));
+                           }}),
+        testing::Values(
+            Interruzione{.nome = "Annulla",
+                         .durante = [](StoriaTela& t) { t.Comando(t.Ids().IdAnnulla); }},
+            Interruzione{.nome = "Ripeti",
+                         .prima = [](StoriaTela& t) { t.Comando(t.Ids().IdAnnulla); },
+                         .durante = [](StoriaTela& t) { t.Comando(t.Ids().IdRipeti); }},
+            // "Diam. dir. 1 lato +" from 10 to 16, as the grid gives it.
+            Interruzione{.nome = "Griglia",
+                         .durante =
+                             [](StoriaTela& t) {
+                                 std::string testo = "16";
+                                 EXPECT_EQ(ValidaModificaDiffusa(t.sessione, *t.finestra, 1, testo, " 10", {}),
+                                           EsitoModificaDiffusa::Accettata);
+                             }},
+            // The last dimension deleted first, so that it comes back.
+            Interruzione{.nome = "QuotaturaAutomatica",
+                         .prima =
+                             [](StoriaTela& t) {
+                                 t.Comando(t.Ids().IdCancellaQuota);
+                                 t.Clic(t.SullaQuota(t.sessione.parete.UltQuota));
+                             },
+                         .durante =
+                             [](StoriaTela& t) {
+                                 t.copione.Pulsanti = {QMessageBox::Yes};
+                                 t.Comando(t.Ids().IdQuotaturaAutomatica);
+                             }},
+            // The same wall opened again, its changes not saved.
+            Interruzione{.nome = "Apri",
+                         .durante =
+                             [](StoriaTela& t) {
+                                 t.copione.Pulsanti = {QMessageBox::No};
+                                 t.copione.File = {t.file};
+                                 t.Comando(t.Ids().IdApri);
+                                 EXPECT_EQ(t.sessione.parete.UltPosizione, -1);
+                             }})),
+    [](const testing::TestParamInfo<std::tuple<Interrotta, Interruzione>>& info) {
+        return std::string(std::get<0>(info.param).nome) + "_" + std::get<1>(info.param).nome;
     });
 
 }  // namespace
