@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -624,5 +625,122 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<Interrotta, Interruzione>>& info) {
         return std::string(std::get<0>(info.param).nome) + "_" + std::get<1>(info.param).nome;
     });
+
+// Undo and redo wait while a drag holds the canvas: the design and the
+// history are as they were until its release.
+struct Trascinamento {
+    const char* nome;
+    void (*prepara)(StoriaTela&) = nullptr;
+    QPoint (*da)(StoriaTela&) = nullptr;
+    int modo = 0;  // the mode of the drag
+};
+
+void PrintTo(const Trascinamento& c, std::ostream* os) { *os << c.nome; }
+
+class DuranteIlTrascinamento : public StoriaTela, public testing::WithParamInterface<Trascinamento> {};
+
+TEST_P(DuranteIlTrascinamento, AnnullaERipetiAspettano) {
+    const Trascinamento& caso = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DueZone());
+    Comando(Ids().IdAnnulla);  // something to redo as well
+    Comando(Ids().IdRipeti);
+    Comando(Ids().IdVisIntegrativa);
+    ASSERT_NO_FATAL_FAILURE(caso.prepara(*this));
+    const QPoint da = caso.da(*this), a = da + QPoint(0, -20);
+    Premi(Qt::LeftButton, da);
+    ASSERT_EQ(sessione.stato.Modo, caso.modo);
+    Muovi(a, Qt::LeftButton);
+    const Parete trascinando = sessione.parete;
+    const StoriaAnnulla storia = sessione.storia;
+    Comando(Ids().IdAnnulla);
+    Comando(Ids().IdRipeti);
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, trascinando));
+    EXPECT_EQ(sessione.storia.IndiceAnnulla, storia.IndiceAnnulla);
+    EXPECT_EQ(sessione.storia.NumeroStato, storia.NumeroStato);
+    Rilascia(Qt::LeftButton, a);
+    // Once released, they work again.
+    Comando(Ids().IdAnnulla);
+    EXPECT_LT(sessione.storia.IndiceAnnulla, storia.IndiceAnnulla + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, DuranteIlTrascinamento,
+    testing::Values(
+        Trascinamento{.nome = "Etichetta",
+                      .prepara = [](StoriaTela& t) { t.Comando(t.Ids().IdSpostaEtichetta); },
+                      .da = [](StoriaTela& t) { return t.Etichetta(0); },
+                      .modo = ModoInput::TrascinaCentroEtichetta},
+        Trascinamento{.nome = "NuovaSezione",
+                      .prepara = [](StoriaTela& t) { t.Comando(t.Ids().IdSezioneOrizz); },
+                      .da = [](StoriaTela& t) { return t.Pixel(250, 310); },
+                      .modo = ModoInput::NuovaSezioneInCorso},
+        Trascinamento{.nome = "SpostaSezione",
+                      .prepara =
+                          [](StoriaTela& t) {
+                              ASSERT_NO_FATAL_FAILURE(t.Sezione());
+                              t.Comando(t.Ids().IdSpostaSezione);
+                          },
+                      .da = [](StoriaTela& t) { return t.Pixel(250, 310); },
+                      .modo = ModoInput::SpostaSezioneInCorso},
+        Trascinamento{.nome = "NuovaZona",
+                      .prepara = [](StoriaTela& t) { t.Comando(t.Ids().IdInserisciIntegrativa); },
+                      .da = [](StoriaTela& t) { return t.Pixel(520, 120); },
+                      .modo = ModoInput::NuovaZonaInCorso},
+        Trascinamento{.nome = "ZonaPresa",
+                      .prepara = [](StoriaTela& t) { t.Comando(t.Ids().IdSpostaArmatura); },
+                      .da = [](StoriaTela& t) { return t.Marca(0); },
+                      .modo = ModoInput::TrascinaZona},
+        // A corner grip of a zone under edit.
+        Trascinamento{.nome = "AngoloZona",
+                      .prepara =
+                          [](StoriaTela& t) {
+                              t.Comando(t.Ids().IdSpostaArmatura);
+                              const QPoint da = t.Marca(0);
+                              t.Trascina(Qt::LeftButton, da, da + QPoint(0, -t.Pixels(30)));
+                              ASSERT_EQ(t.sessione.stato.Modo, ModoInput::ModificaZona);
+                          },
+                      .da =
+                          [](StoriaTela& t) {
+                              const Punto& v = t.sessione.stato.PosCorrente.Vertici[0];
+                              return t.Pixel(v.X, v.Y);
+                          },
+                      .modo = ModoInput::TrascinaAngoloZona},
+        Trascinamento{.nome = "Solaio",
+                      .prepara =
+                          [](StoriaTela& t) {
+                              t.Comando(t.Ids().IdInserisciSolaio);
+                              t.Bottoni = {"Command1_0"};
+                          },
+                      .da = [](StoriaTela& t) { return t.Pixel(250, 200); },
+                      .modo = ModoInput::NuovoSolaioInCorso}),
+    [](const testing::TestParamInfo<Trascinamento>& info) { return std::string(info.param.nome); });
+
+// The right button closing a zone under edit opens the zone dialog, which
+// takes the activation and the release with it: undo works again after it.
+TEST_F(StoriaTela, AfterTheZoneDialogOfTheRightButtonUndoWorksAgain) {
+    ASSERT_NO_FATAL_FAILURE(DueZone());
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    // The dialog shown for real, its "Ok" pressed once it is up.
+    finestra->Dialoghi().ImpostaCopione([](QDialog& d) {
+        QTimer::singleShot(0, &d, [&d] { d.findChild<QPushButton*>(QStringLiteral("Command2"))->click(); });
+        return d.exec();
+    });
+    Comando(Ids().IdVisIntegrativa);
+    Comando(Ids().IdSpostaArmatura);
+    const QPoint da = Marca(0);
+    Trascina(Qt::LeftButton, da, da + QPoint(0, -Pixels(30)));
+    ASSERT_EQ(sessione.stato.Modo, ModoInput::ModificaZona);
+    Premi(Qt::RightButton, da);  // its release goes to the dialog
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sessione.stato.Modo, ModoInput::Inattivo);
+    const Parete spostata = sessione.parete;
+    ASSERT_FALSE(StessoProgetto(spostata, dueZone));
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, dueZone));
+    Comando(Ids().IdRipeti);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, spostata));
+}
 
 }  // namespace
