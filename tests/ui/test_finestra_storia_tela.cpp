@@ -237,10 +237,14 @@ TEST_F(StoriaTela, ASectionWhoseReleaseWasLostEndsAtTheUndo) {
 
 // Each canvas edit completed, also with view commands between its clicks:
 // one undo step, one undo gives the design before it, one redo after it.
+// A level mark deleted takes no step: undo goes back past the step before
+// it. The view modes change no design and take no step.
 struct CasoModo {
     const char* nome;
     void (*prepara)(StoriaTela&) = nullptr;
     void (*modifica)(StoriaTela&) = nullptr;
+    int passi = 1;
+    bool cambia = true;  // the design changes
 };
 
 void PrintTo(const CasoModo& c, std::ostream* os) { *os << c.nome; }
@@ -259,11 +263,12 @@ TEST_P(ModiTela, OgniModificaUnPasso) {
     VistaTraClic = vistaTraClic;
     ASSERT_NO_FATAL_FAILURE(caso.modifica(*this));
     const Parete dopo = sessione.parete;
-    EXPECT_FALSE(StessoProgetto(dopo, prima));
-    EXPECT_EQ(sessione.storia.IndiceAnnulla, indice + 1);
-    EXPECT_EQ(sessione.storia.UltimoAnnulla, indice + 1);
+    EXPECT_EQ(StessoProgetto(dopo, prima), !caso.cambia);
+    EXPECT_EQ(sessione.storia.IndiceAnnulla, indice + caso.passi);
+    EXPECT_EQ(sessione.storia.UltimoAnnulla, indice + caso.passi);
+    if (caso.passi == 0 && !caso.cambia) return;
     Comando(Ids().IdAnnulla);
-    EXPECT_TRUE(StessoProgetto(sessione.parete, prima));
+    EXPECT_TRUE(StessoProgetto(sessione.parete, caso.passi == 1 ? prima : unaZona));
     Comando(Ids().IdRipeti);
     EXPECT_TRUE(StessoProgetto(sessione.parete, dopo));
 }
@@ -420,6 +425,47 @@ INSTANTIATE_TEST_SUITE_P(
                              t.Clic(t.SullaQuota(0));
                              EXPECT_EQ(t.sessione.parete.UltQuota, quote - 1);
                          }},
+            CasoModo{.nome = "CancellaQuotaLivello",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             const Parete& p = t.sessione.parete;
+                             const QuotaLivello& l = p.QuoteLivello[p.NumQuoteLivello - 1];
+                             const int quote = p.UltQuota, livelli = p.NumQuoteLivello;
+                             t.Comando(t.Ids().IdCancellaQuota);
+                             t.Clic(t.Pixel(l.X, l.Y));
+                             EXPECT_EQ(p.UltQuota, quote);
+                             EXPECT_EQ(p.NumQuoteLivello, livelli - 1);
+                         },
+                     .passi = 0},
+            // "Ok" on the values it opened with: a step all the same.
+            CasoModo{.nome = "VisibilitaQuota",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdVisibilitaQuota);
+                             t.Bottoni = {"Command1_1"};
+                             t.Clic(t.SullaQuota(0));
+                             EXPECT_EQ(t.sessione.stato.Modo, ModoInput::VisibilitaQuota);
+                         },
+                     .cambia = false},
+            CasoModo{.nome = "ZoomFinestra",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Comando(t.Ids().IdZoom);
+                             t.Clic(t.Pixel(100, 100));
+                             t.Clic(t.Pixel(400, 300));
+                             EXPECT_EQ(t.sessione.stato.Modo, ModoInput::Inattivo);
+                         },
+                     .passi = 0,
+                     .cambia = false},
+            CasoModo{.nome = "Panoramica",
+                     .modifica =
+                         [](StoriaTela& t) {
+                             t.Trascina(Qt::MiddleButton, t.Pixel(100, 100), t.Pixel(200, 150));
+                             t.Comando(t.Ids().IdTrascina);
+                             t.Trascina(Qt::LeftButton, t.Pixel(200, 150), t.Pixel(100, 100));
+                         },
+                     .passi = 0,
+                     .cambia = false},
             CasoModo{.nome = "SpostaQuota",
                      .modifica =
                          [](StoriaTela& t) {
