@@ -9,11 +9,11 @@ struct Sessione;
 // copied, moved or reshaped the index of a position. A drag whose release
 // stores its change (a label, a section placed or moved) is one too: undo
 // and redo wait for its release, but a release lost to another window lets
-// them through. When an undo, a redo or
-// another change makes the design another state before the edit is
-// complete, the edit is over: its next event starts the command again, so
-// the state the engineer saw meanwhile is never changed under an old step,
-// and no element is changed in place of the one picked.
+// them through. When an undo, a redo or another change makes the design
+// another state before the edit is complete, the edit is over: its next
+// event starts the command again, so the state the engineer saw meanwhile
+// is never changed under an old step, and no element is changed in place of
+// the one picked.
 
 // The edit in progress begins, or goes on, in the design's current state:
 // called by the click that takes its step or picks its element, and by a
