@@ -659,6 +659,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  t.copione.Pulsanti = {QMessageBox::Yes};
                                  t.Comando(t.Ids().IdQuotaturaAutomatica);
                              }},
+            // The settings confirmed with "Ok": a step all the same.
+            Interruzione{.nome = "Impostazioni",
+                         .durante =
+                             [](StoriaTela& t) {
+                                 t.Bottoni = {"Command1"};
+                                 t.Comando(t.Ids().IdImpostazioni);
+                             }},
             // The same wall opened again, its changes not saved.
             Interruzione{.nome = "Apri",
                          .durante =
