@@ -796,4 +796,32 @@ TEST_F(StoriaTela, AfterTheZoneDialogOfTheRightButtonUndoWorksAgain) {
     EXPECT_TRUE(StessoProgetto(sessione.parete, spostata));
 }
 
+// The right button arms the dimension tool again after a dimension and in
+// the middle of the next one: each dimension drawn is a step of its own.
+TEST_F(StoriaTela, TheRightButtonRepeatStartsAnotherStep) {
+    ASSERT_NO_FATAL_FAILURE(DueZone());
+    const int quote = sessione.parete.UltQuota;
+    const int indice = sessione.storia.IndiceAnnulla;
+    Comando(Ids().IdQuotaOrizz);
+    Clic(Pixel(0, 0));
+    Clic(Pixel(800, 0));
+    Clic(Pixel(400, -60));
+    const Parete una = sessione.parete;
+    ClicDestro(Pixel(400, -60));
+    ASSERT_EQ(sessione.stato.Modo, ModoInput::QuotaOrizzontale);
+    Clic(Pixel(0, 0));
+    ClicDestro(Pixel(0, 0));  // the first point dropped: its step stays, empty
+    Clic(Pixel(0, 0));
+    Clic(Pixel(500, 400));
+    Clic(Pixel(250, 460));
+    ASSERT_EQ(sessione.parete.UltQuota, quote + 2);
+    EXPECT_EQ(sessione.storia.IndiceAnnulla, indice + 3);
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, una));
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, una));
+    Comando(Ids().IdAnnulla);
+    EXPECT_TRUE(StessoProgetto(sessione.parete, dueZone));
+}
+
 }  // namespace
