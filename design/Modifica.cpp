@@ -79,6 +79,10 @@ void Modifica::MemorizzaPasso() {
     if (passo_) MemorizzaModifica(sessione_, finestra_, *passo_);
 }
 
+void Modifica::Lascia() {
+    if (fine_ == Fine::Aperta) fine_ = Fine::Lasciata;
+}
+
 bool Modifica::Conferma() {
     if (fine_ != Fine::Aperta) return fine_ == Fine::Confermata;
     std::vector<int> eliminate;

@@ -71,6 +71,10 @@ public:
 
     // True when the change stands (also for a second call after it stood).
     bool Conferma();
+    // The design went to another state under the change (an undo reached
+    // it): the change is over as the design now stands, with no step stored
+    // and nothing put back, which would undo what came since.
+    void Lascia();
 
 private:
     void Ripristina();
@@ -86,5 +90,5 @@ private:
     // Exceptions in flight when the change began: more at its end means the
     // handler is being left by one.
     int eccezioni_;
-    enum class Fine { Aperta, Confermata, Rifiutata } fine_ = Fine::Aperta;
+    enum class Fine { Aperta, Confermata, Rifiutata, Lasciata } fine_ = Fine::Aperta;
 };

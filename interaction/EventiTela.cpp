@@ -41,16 +41,22 @@ void AreeRichiesteBuffer(const Parete& parete, StatoInterfaccia& st) {
 
 void MacchinaTela::ChiudiModificaLasciata() {
     if (!ChiudiModificaScaduta(c_.sessione)) return;
+    LasciaEtichetta();
     // Its prompt and the grips of a zone under edit go with it.
     c_.porta.ImpostaPrompt("");
     c_.porta.Ridisegna();
 }
 
 void MacchinaTela::Picture1_MouseDown(int pulsante, float x, float y) {
+    // The right button arms a command again or closes the zone under edit:
+    // a drag under way with another button (a label, a section, a zone, a
+    // pan) keeps the canvas until its release, which stores its change.
+    const bool trascinamento = (pulsantiTenuti_ & ~pulsante) != Pulsante::Nessuno;
     pulsantiTenuti_ |= pulsante;
     ChiudiModificaLasciata();
     StatoInterfaccia& st = c_.sessione.stato;
     if (pulsante == Pulsante::Destro) {
+        if (trascinamento) return;
         if (st.Modo == ModoInput::ModificaZona)
             ChiudiPoliAgg();
         else if (st.UltimoComando != 0)

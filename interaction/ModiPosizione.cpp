@@ -123,7 +123,9 @@ void MacchinaTela::PrendiEtichetta(float x, float y) {
     }
     if (k == -1) return;
     // One undo step from the pick to the release; a label changes no quantity.
+    LasciaEtichetta();
     modificaEtichetta_.emplace(s, c_.finestra, CodaRicalcolo::Nessuna, PuntoAnnullamento::Si);
+    IniziaModificaInCorso(s);
     st.Modo = modo;
     st.IndiceCorrente = k;
     if (modo == ModoInput::TrascinaRichiamoEtichetta) TrascinaEtichettaPos(s.parete, st, c_.vista, x, y);
@@ -145,6 +147,11 @@ void MacchinaTela::MuoviEtichetta(int modo, float x, float y) {
     // Past the range the label stays where the last point within it put it.
     if (!EtichettaAmmessa(pos)) pos = prima;
     c_.porta.Ridisegna();
+}
+
+void MacchinaTela::LasciaEtichetta() {
+    if (modificaEtichetta_) modificaEtichetta_->Lascia();
+    modificaEtichetta_.reset();
 }
 
 void MacchinaTela::RilasciaEtichetta() {

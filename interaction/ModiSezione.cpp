@@ -2,6 +2,7 @@
 
 #include "design/Modifica.h"
 #include "interaction/AssegnaSez.h"
+#include "interaction/ModificaInCorso.h"
 #include "interaction/PuntoAmmesso.h"
 #include "model/Finestra.h"
 #include "model/NumeroSemplice.h"
@@ -20,6 +21,7 @@ DopoEvento NuovaSezione(ContestoModi& c, float x, float y) {
     const bool orizzontale = stato.Modo == ModoInput::NuovaSezioneOrizzontale;
     if (!PuntoTelaAmmesso(c.vista, x, y)) return DopoEvento::Nulla;
     MemorizzaModifica(c.sessione, c.finestra);
+    IniziaModificaInCorso(c.sessione);
     stato.IndiceSezione = c.sessione.parete.UltSezione + 1;
     stato.Modo = ModoInput::NuovaSezioneInCorso;
     stato.OrientSezione = orizzontale ? 1 : 0;
@@ -45,6 +47,7 @@ DopoEvento Sposta(ContestoModi& c, float x, float y) {
     const int k = Trova(c, x, y);
     if (k < 0) return DopoEvento::Nulla;
     MemorizzaModifica(c.sessione, c.finestra);
+    IniziaModificaInCorso(c.sessione);
     StatoInterfaccia& stato = c.sessione.stato;
     stato.IndiceSezione = k;
     stato.OrientSezione = c.sessione.parete.Sezioni[k].Orizzontale;

@@ -13,6 +13,10 @@ int RipresaModificaInCorso(int modo) {
     switch (modo) {
     case QuotaturaContinuaPunto: return QuotaturaContinua;
     case SpostaQuotaInCorso: return SpostaQuota;
+    case TrascinaCentroEtichetta:
+    case TrascinaRichiamoEtichetta: return SpostaEtichetta;
+    case SpostaSezioneInCorso: return SpostaSezione;
+    case NuovaSezioneInCorso:
     case ModificaZona:
     case TrascinaAngoloZona:
     case TrascinaZona: return Inattivo;

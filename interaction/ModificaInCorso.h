@@ -6,11 +6,14 @@ struct Sessione;
 // in: a dimension's first click, a chain's base and a dimension's pick take
 // the undo step that covers the clicks completing them, and a chain or a
 // moved dimension holds the index of a dimension, a zone taken up to be
-// copied, moved or reshaped the index of a position. When an undo, a redo or
-// another change makes the design another state before the edit is
-// complete, the edit is over: its next event starts the command again, so
-// the state the engineer saw meanwhile is never changed under an old step,
-// and no element is changed in place of the one picked.
+// copied, moved or reshaped the index of a position. A drag whose release
+// stores its change (a label, a section placed or moved) is one too: undo
+// and redo wait for its release, but a release lost to another window lets
+// them through. When an undo, a redo or another change makes the design
+// another state before the edit is complete, the edit is over: its next
+// event starts the command again, so the state the engineer saw meanwhile
+// is never changed under an old step, and no element is changed in place of
+// the one picked.
 
 // The edit in progress begins, or goes on, in the design's current state:
 // called by the click that takes its step or picks its element, and by a
@@ -18,8 +21,9 @@ struct Sessione;
 void IniziaModificaInCorso(Sessione& sessione);
 
 // The mode an edit in progress in mode modo starts again from: a dimension
-// tool its first click, a chain its base, a dimension move its pick, a zone
-// under edit the idle mode; -1 for a mode that holds no edit in progress.
+// tool its first click, a chain its base, a dimension move its pick, a label
+// or a section moved their pick, a zone under edit and a new section the
+// idle mode; -1 for a mode that holds no edit in progress.
 [[nodiscard]] int RipresaModificaInCorso(int modo);
 
 // Ends the edit in progress when it began in another state of the design:

@@ -157,6 +157,9 @@ private:
     void PrendiEtichetta(float x, float y);
     void MuoviEtichetta(int modo, float x, float y);
     void RilasciaEtichetta();
+    // Ends a label's change left open by a drag that saw no release, as the
+    // design now stands (Modifica::Lascia).
+    void LasciaEtichetta();
 
     ContestoTela c_;
     ModiEsterni esterni_;

@@ -94,6 +94,25 @@ TEST(Modifica, TheGeometryTailRebuildsExtentsContoursAndSections) {
     EXPECT_NEAR(s.parete.EstArmDir2.Ymax, 247.0f, 1e-3f);
 }
 
+// A label dragged when an undo reached another state under it: what the
+// design holds now is the state the undo reached, which stays as it is.
+TEST(Modifica, AChangeLetGoKeepsTheDesignAsItStandsAndStoresNoStep) {
+    Sessione s = SessioneDiProva();
+    FinestraRegistrata finestra;
+    RicalcoloContato ricalcolo;
+    const StoriaAnnulla storia = s.storia;
+    {
+        Modifica modifica(s, finestra, CodaRicalcolo::Completa, PuntoAnnullamento::Si, ricalcolo);
+        s.parete.DiamDir2Meno = 26;
+        modifica.Lascia();
+        EXPECT_FALSE(modifica.Conferma());
+    }
+    EXPECT_EQ(s.parete.DiamDir2Meno, 26);
+    EXPECT_TRUE(s.storia == storia);
+    EXPECT_EQ(ricalcolo.Geometrie + ricalcolo.Armature, 0);
+    EXPECT_TRUE(finestra.Eventi.empty());
+}
+
 TEST(Modifica, AnAbandonedChangeLeavesTheDesignAsItWasAndRecomputesNothing) {
     Sessione s = SessioneDiProva();
     const Parete prima = s.parete;

@@ -317,13 +317,18 @@ TEST(ModificaInCorso, RipresaDiOgniModo) {
         {ModificaZona, Inattivo},
         {TrascinaAngoloZona, Inattivo},
         {TrascinaZona, Inattivo},
-        // Modes that hold no edit in progress, or one a single drag completes.
+        {TrascinaCentroEtichetta, SpostaEtichetta},
+        {TrascinaRichiamoEtichetta, SpostaEtichetta},
+        {SpostaSezioneInCorso, SpostaSezione},
+        {NuovaSezioneInCorso, Inattivo},
+        // Modes that hold no edit in progress, or one whose release takes a
+        // step of its own from the design as it then is.
         {Inattivo, -1},
         {QuotaOrizzontale, -1},
         {QuotaturaContinua, -1},
-        {NuovaSezioneInCorso, -1},
-        {TrascinaCentroEtichetta, -1},
         {NuovaZonaInCorso, -1},
+        {NuovoSolaioInCorso, -1},
+        {NuovaPareteInCorso, -1},
     };
     for (const auto& caso : casi) EXPECT_EQ(RipresaModificaInCorso(caso.modo), caso.ripresa) << caso.modo;
 }

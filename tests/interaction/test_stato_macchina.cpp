@@ -163,6 +163,15 @@ TEST(MacchinaTela, PulsanteDestro) {
     b.s().stato.UltimoComando = 77;
     b.m.Picture1_MouseDown(Pulsante::Destro, 10, 10);
     EXPECT_EQ(b.porta.Eventi, (std::vector<std::string>{"Ripeti 77"}));
+    // A drag under way (a pan here) keeps the canvas until its release.
+    b.porta.Eventi.clear();
+    b.m.Picture1_MouseDown(Pulsante::Centrale, 10, 10);
+    b.m.Picture1_MouseDown(Pulsante::Destro, 10, 10);
+    EXPECT_EQ(b.s().stato.Modo, ModoInput::TrascinaCentrale);
+    b.m.Picture1_MouseUp(Pulsante::Destro, 10, 10);
+    b.m.Picture1_MouseUp(Pulsante::Centrale, 10, 10);
+    EXPECT_EQ(b.s().stato.Modo, ModoInput::QuotaOrizzontale + 1);
+    EXPECT_TRUE(std::find(b.porta.Eventi.begin(), b.porta.Eventi.end(), "Ripeti 77") == b.porta.Eventi.end());
 
     // In 200 it closes the zone even without a command.
     Banco z;
