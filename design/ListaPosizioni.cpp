@@ -39,6 +39,12 @@ void MemorizzaPosizione(Parete& parete, int i, const PosizioneArm& pos,
     PoligonoScritto(std::span(riga).first(static_cast<std::size_t>(std::max(ultimo + 1, 0))));
 }
 
+void PoligonoBufferScritto(StatoInterfaccia& stato) {
+    std::vector<Punto>& poligono = stato.PoligonoCorrente;
+    PoligonoScritto(std::span(poligono).first(
+        std::min(poligono.size(), static_cast<std::size_t>(std::max(stato.UltPuntoCorrente + 1, 0)))));
+}
+
 bool EsistePosizione(const Parete& parete, int i) {
     return i >= 0 && i <= parete.UltPosizione && i < static_cast<int>(parete.Posizioni.size()) &&
            i < static_cast<int>(parete.PoligoniPos.size());
@@ -59,9 +65,7 @@ EsitoPosizione ConfermaPosizione(Parete& parete, StatoInterfaccia& stato) {
     if (!PostoPerPosizioni(parete, PosizioniNuoveConferma(parete, stato))) return EsitoPosizione::ListaPiena;
 
     // What derives from the polygon comes from the polygon as stored.
-    std::vector<Punto>& poligono = stato.PoligonoCorrente;
-    PoligonoScritto(std::span(poligono).first(
-        std::min(poligono.size(), static_cast<std::size_t>(std::max(stato.UltPuntoCorrente + 1, 0)))));
+    PoligonoBufferScritto(stato);
     if (stato.PosCorrente.Tipo < Cordolo) {
         CalcolaPosDirezioni(stato, parete);
     } else {

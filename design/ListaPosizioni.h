@@ -27,6 +27,11 @@ enum class EsitoPosizione {
 void MemorizzaPosizione(Parete& parete, int i, const PosizioneArm& pos,
                         const std::vector<Punto>& poligono, int ultimo);
 
+// The polygon of the edit buffer, vertices 0 to UltPuntoCorrente, as the
+// reinforcement file keeps it: what is derived from it before it is stored
+// is then what a reopen derives.
+void PoligonoBufferScritto(StatoInterfaccia& stato);
+
 // Face of the copy of a position of kind tipo on the other face: "lato -"
 // for a "lato +" zone, "lato +" for anything else.
 [[nodiscard]] int TipoOpposto(int tipo);

@@ -1,5 +1,6 @@
 #include "interaction/ChiusuraImpostazioni.h"
 
+#include "model/CampoNumerico.h"
 #include "model/Finestra.h"
 #include "model/Sessione.h"
 
@@ -17,7 +18,7 @@ void ChiudiImpostazioni(Sessione& sessione, InterfacciaFinestra& finestra,
         const std::optional<std::string> rifiutate = LeggiF(sessione.imp, letti);
         if (coloriTela) coloriTela();
         modifica.Conferma();
-        if (rifiutate) finestra.Messaggio(*rifiutate, "Attenzione!", IconaMessaggio::Esclamazione);
+        if (rifiutate) SegnalaRifiuto(finestra, *rifiutate);
         return;
     }
     if (chiusura == ChiusuraImpostazioni::Annulla) copia.Rimetti(sessione);

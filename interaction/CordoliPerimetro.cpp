@@ -4,7 +4,6 @@
 #include "design/ListaPosizioni.h"
 #include "interaction/FormCordoloDati.h"
 #include "model/BandaCordolo.h"
-#include "model/FileArmature.h"
 #include "model/Parete.h"
 #include "model/PuntiCoincidenti.h"
 #include "model/StatoInterfaccia.h"
@@ -40,9 +39,7 @@ void SegueLato(Parete& parete, int i, int lato) {
         return;
     }
     (void)CalcParalle(buffer, parete);
-    PoligonoScritto(std::span(buffer.PoligonoCorrente)
-                        .first(std::min(buffer.PoligonoCorrente.size(),
-                                        static_cast<std::size_t>(buffer.UltPuntoCorrente + 1))));
+    PoligonoBufferScritto(buffer);
     CalcolaPosRuotata(buffer);
     // Stored in place: the list keeps its order.
     MemorizzaPosizione(parete, i, buffer.PosCorrente, buffer.PoligonoCorrente, buffer.UltPuntoCorrente);

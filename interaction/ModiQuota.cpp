@@ -16,7 +16,6 @@
 #include "model/Geometria.h"
 #include "model/Numeri.h"
 #include "model/Sessione.h"
-#include "model/StoriaAnnulla.h"
 
 #include <array>
 #include <cmath>
@@ -74,19 +73,11 @@ void Croce(TelaSchermo& tela, float x, float y) {
     tela.Linea(StratoTela::Immagine, x, y - BraccioCroce, x, y + BraccioCroce, colore);
 }
 
-// The click that begins an edit of several clicks takes the step that
-// covers them: they complete it only while the design stays in the state
-// the step led to.
-void PassoDellaModifica(ContestoModi& c) {
-    MemorizzaModifica(c.sessione, c.finestra);
-    IniziaModificaInCorso(c.sessione);
-}
-
 DopoEvento Punto1(ContestoModi& c, float x, float y) {
     StatoInterfaccia& stato = c.sessione.stato;
     BeccaOSNAP(c.sessione, c.vista, c.tela, x, y, 1);
     if (!SnapAmmesso(c)) return DopoEvento::Nulla;
-    PassoDellaModifica(c);
+    IniziaModificaConPasso(c.sessione, c.finestra);
     stato.XQuota1 = stato.XSnap;
     stato.YQuota1 = stato.YSnap;
     stato.MisuraQuota1 = {XModello(c.vista, stato.XQuota1), YModello(c.vista, stato.YQuota1)};
@@ -138,7 +129,7 @@ DopoEvento BaseCatena(ContestoModi& c, float x, float y) {
         stato.Modo = Inattivo;
         return DopoEvento::Nulla;
     }
-    PassoDellaModifica(c);
+    IniziaModificaConPasso(c.sessione, c.finestra);
     stato.Modo = QuotaturaContinuaPunto;
     return DopoEvento::Nulla;
 }
@@ -219,7 +210,7 @@ DopoEvento Prendi(ContestoModi& c, float x, float y) {
         stato.Modo = Inattivo;
         return DopoEvento::Nulla;
     }
-    PassoDellaModifica(c);
+    IniziaModificaConPasso(c.sessione, c.finestra);
     stato.Modo = SpostaQuotaInCorso;
     const Quota& q = parete.Quote[stato.QuotaSelezionata];
     stato.MisuraQuota1 = {q.XA, q.YA};

@@ -8,7 +8,6 @@
 #include "model/NumeroSemplice.h"
 #include "model/Sessione.h"
 #include "model/Sezioni.h"
-#include "model/StoriaAnnulla.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ DopoEvento NuovaSezione(ContestoModi& c, float x, float y) {
     StatoInterfaccia& stato = c.sessione.stato;
     const bool orizzontale = stato.Modo == ModoInput::NuovaSezioneOrizzontale;
     if (!PuntoTelaAmmesso(c.vista, x, y)) return DopoEvento::Nulla;
-    MemorizzaModifica(c.sessione, c.finestra);
-    IniziaModificaInCorso(c.sessione);
+    IniziaModificaConPasso(c.sessione, c.finestra);
     stato.IndiceSezione = c.sessione.parete.UltSezione + 1;
     stato.Modo = ModoInput::NuovaSezioneInCorso;
     stato.OrientSezione = orizzontale ? 1 : 0;
@@ -46,8 +44,7 @@ DopoEvento Cancella(ContestoModi& c, float x, float y) {
 DopoEvento Sposta(ContestoModi& c, float x, float y) {
     const int k = Trova(c, x, y);
     if (k < 0) return DopoEvento::Nulla;
-    MemorizzaModifica(c.sessione, c.finestra);
-    IniziaModificaInCorso(c.sessione);
+    IniziaModificaConPasso(c.sessione, c.finestra);
     StatoInterfaccia& stato = c.sessione.stato;
     stato.IndiceSezione = k;
     stato.OrientSezione = c.sessione.parete.Sezioni[k].Orizzontale;

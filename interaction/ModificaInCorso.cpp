@@ -1,9 +1,15 @@
 #include "interaction/ModificaInCorso.h"
 
 #include "model/Sessione.h"
+#include "model/StoriaAnnulla.h"
 
 void IniziaModificaInCorso(Sessione& sessione) {
     sessione.stato.StatoInizioModifica = sessione.storia.NumeroStato;
+}
+
+void IniziaModificaConPasso(Sessione& sessione, InterfacciaFinestra& finestra) {
+    MemorizzaModifica(sessione, finestra);
+    IniziaModificaInCorso(sessione);
 }
 
 int RipresaModificaInCorso(int modo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+class InterfacciaFinestra;
 struct Sessione;
 
 // A canvas edit of several clicks belongs to the state of the design it began
@@ -19,6 +20,11 @@ struct Sessione;
 // called by the click that takes its step or picks its element, and by a
 // click that completes a part of it and goes on (a chain's link).
 void IniziaModificaInCorso(Sessione& sessione);
+
+// The click that begins an edit of several clicks takes the undo step that
+// covers them; they complete it only while the design stays in the state
+// the step led to.
+void IniziaModificaConPasso(Sessione& sessione, InterfacciaFinestra& finestra);
 
 // The mode an edit in progress in mode modo starts again from: a dimension
 // tool its first click, a chain its base, a dimension move its pick, a label

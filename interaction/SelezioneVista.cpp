@@ -3,7 +3,7 @@
 #include "design/EstensioneTavola.h"
 #include "design/LegendaMappa.h"
 #include "design/MappaIntervalli.h"
-#include "model/Finestra.h"
+#include "model/CampoNumerico.h"
 #include "model/Nodo.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
@@ -155,8 +155,7 @@ EsitoScala ApplicaScala(StatoInterfaccia& stato, const Parete& parete, std::stri
     const TestiScala inVigore = TestiRiquadroScala(stato, parete);
     if (testoMax == inVigore.Max && testoMin == inVigore.Min) return EsitoScala::Invariata;
     if (const std::optional<std::string> motivo = ControllaScala(testoMax, testoMin)) {
-        finestra.Messaggio(*motivo + "\nL'intervallo in vigore resta invariato.", "Attenzione!",
-                           IconaMessaggio::Esclamazione);
+        SegnalaRifiuto(finestra, *motivo + "\nL'intervallo in vigore resta invariato.");
         return EsitoScala::Rifiutata;
     }
     stato.ScalaMax = ValoreTesto(std::string(testoMax));

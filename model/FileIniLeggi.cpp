@@ -9,8 +9,6 @@
 #include "model/Numeri.h"
 #include "model/Sessione.h"
 
-#include <array>
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -41,10 +39,7 @@ struct CampiLetti {
 std::optional<std::string> TolleranzaFuori(const char* cosa, float valore,
                                            const CampoNumerico& campo, const char* unita) {
     if (valore >= campo.Minimo && valore <= campo.Massimo) return std::nullopt;
-    std::array<char, 32> testo{};
-    const auto fine = std::to_chars(testo.data(), testo.data() + testo.size(), valore,
-                                    std::chars_format::general).ptr;
-    return std::string(cosa) + " " + std::string(testo.data(), fine) +
+    return std::string(cosa) + " " + TestoLetto(valore) +
            " è fuori dall'intervallo " + FormatoDec(campo.Minimo, 0) + "-" +
            FormatoDec(campo.Massimo, 0) + unita + ".";
 }

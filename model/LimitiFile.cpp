@@ -26,9 +26,8 @@ int LeggiUltimoIndice(LettoreSequenziale& lettore, const std::string& cosa, int 
 
 namespace {
 
-// The value as read, in its shortest text: the message shows what the file held.
 template <typename T>
-std::string TestoLetto(T valore) {
+std::string TestoPiuBreve(T valore) {
     std::array<char, 32> testo{};
     const auto fine = std::to_chars(testo.data(), testo.data() + testo.size(), valore,
                                     std::chars_format::general).ptr;
@@ -36,6 +35,10 @@ std::string TestoLetto(T valore) {
 }
 
 }  // namespace
+
+std::string TestoLetto(float valore) { return TestoPiuBreve(valore); }
+
+std::string TestoLetto(double valore) { return TestoPiuBreve(valore); }
 
 void VerificaPassoScritto(LettoreSequenziale& lettore, float passo, const std::string& cosa,
                           int decimali) {

@@ -21,6 +21,11 @@ inline constexpr float OrigineMassima = 1.0e8f;
 // float's limits.
 inline constexpr float CoordinataDisegnoMassima = 10.0f * CoordinataMassima;
 
+// A value as a file held it, in its shortest text: a message that refuses
+// it shows what the file held.
+[[nodiscard]] std::string TestoLetto(float valore);
+[[nodiscard]] std::string TestoLetto(double valore);
+
 // Counts, upper bounds and choices (a flag, a kind) read from a file, checked
 // before any array is sized or anything is built from them: a value outside
 // minimo..massimo puts the reader in error, naming cosa, and gives minimo.

@@ -80,11 +80,17 @@ Punto DalTelaio(int orizzontale, float u, float v) {
     return p;
 }
 
-// How far the cut rises across its axis for each cm along it.
-float Pendenza(const LineaSezione& s) {
+// The ends P0 and P1 of the cut of s in its section frame.
+std::pair<PuntoSezione, PuntoSezione> EstremiNelTelaio(const LineaSezione& s) {
     PuntoSezione inizio, fine;
     RuotaInDirezione(s.Orizzontale, s.P0.X, s.P0.Y, inizio.u, inizio.v);
     RuotaInDirezione(s.Orizzontale, s.P1.X, s.P1.Y, fine.u, fine.v);
+    return {inizio, fine};
+}
+
+// How far the cut rises across its axis for each cm along it.
+float Pendenza(const LineaSezione& s) {
+    const auto [inizio, fine] = EstremiNelTelaio(s);
     const float du = fine.u - inizio.u;
     return du != 0.0f ? (fine.v - inizio.v) / du : 0.0f;
 }
@@ -142,9 +148,7 @@ LineaSezione LineaLungo(const Parete& parete, int orizzontale, Punto centro, dou
 
 // How far the cut of s runs along the first axis of its section frame (cm).
 double CorsaLungoLAsse(const LineaSezione& s) {
-    PuntoSezione inizio, fine;
-    RuotaInDirezione(s.Orizzontale, s.P0.X, s.P0.Y, inizio.u, inizio.v);
-    RuotaInDirezione(s.Orizzontale, s.P1.X, s.P1.Y, fine.u, fine.v);
+    const auto [inizio, fine] = EstremiNelTelaio(s);
     return static_cast<double>(fine.u) - inizio.u;
 }
 
@@ -179,10 +183,8 @@ double ScartoDalVerso(int orizzontale, double du, double dv, Punto verso) {
 // cut along the line through them, the line it was placed on.
 LineaSezione LineaDelTaglio(const Parete& parete, const LineaSezione& s) {
     const int o = s.Orizzontale;
-    PuntoSezione inizio, fine;
-    RuotaInDirezione(o, s.P0.X, s.P0.Y, inizio.u, inizio.v);
-    RuotaInDirezione(o, s.P1.X, s.P1.Y, fine.u, fine.v);
-    double du = CorsaLungoLAsse(s);
+    const auto [inizio, fine] = EstremiNelTelaio(s);
+    double du = static_cast<double>(fine.u) - inizio.u;
     const double dv = static_cast<double>(fine.v) - inizio.v;
     if (dv != 0.0 && du > 2.0 * Sporgenza) {
         const Punto verso = VersoSezione(parete, o);
