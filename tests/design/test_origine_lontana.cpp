@@ -1,7 +1,7 @@
-#include "design/LeggiParete.h"
 #include "design/SalvaParete.h"
 #include "model/FileArmature.h"
 #include "model/Sessione.h"
+#include "ApriDalFile.h"
 #include "Fixture.h"
 #include "FinestraRegistrata.h"
 
@@ -56,10 +56,7 @@ void PrintTo(const CasoOrigine& c, std::ostream* os) { *os << c.nome; }
 class OrigineLontana : public testing::TestWithParam<CasoOrigine> {
 protected:
     Esito Apri(Sessione& s) {
-        const Esito esito = LeggiParete(s, parete, finestra);
-        s.parete.FileCorrente = parete;
-        s.parete.CartellaLavoro = cartella.Percorso().string();
-        return esito;
+        return ApriDalFile(s, parete, finestra);
     }
 
     CartellaTemporanea cartella;

@@ -13,6 +13,7 @@
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "PareteGenerata.h"
+#include "Sorteggio.h"
 #include "TelaRegistrata.h"
 #include "ZonaPresa.h"
 
@@ -20,7 +21,6 @@
 
 #include <map>
 #include <numeric>
-#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -91,23 +91,21 @@ TEST(PezziZoneCasuali, FoglioComputoEdEtichettaContanoGliStessiPezzi) {
         ASSERT_NO_FATAL_FAILURE(LeggiPareteGenerata(s, cartella.Percorso(), nodi));
         pareti.push_back(s);
     }
-    std::mt19937 caso(41);
-    auto reale = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(caso); };
-    auto intero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
+    Sorteggio caso(41);
     int confrontate = 0;
     for (int prova = 0; prova < 200; ++prova) {
         Sessione s = pareti[prova % pareti.size()];
-        s.imp.LungMaxFerri = static_cast<float>(10 * intero(25, 100));
+        s.imp.LungMaxFerri = static_cast<float>(10 * caso.Intero(25, 100));
         s.imp.DescrizioneCompleta = 1;
-        s.parete.MagliaUnica = intero(0, 3) == 0 ? 1 : 0;
-        s.parete.PiegaAncoraggio = intero(0, 1);
-        const int direzione = intero(0, 1);
-        const int lato = s.parete.MagliaUnica != 0 ? 1 : intero(0, 1);
+        s.parete.MagliaUnica = caso.Intero(0, 3) == 0 ? 1 : 0;
+        s.parete.PiegaAncoraggio = caso.Intero(0, 1);
+        const int direzione = caso.Intero(0, 1);
+        const int lato = s.parete.MagliaUnica != 0 ? 1 : caso.Intero(0, 1);
         const float w = s.parete.XmaxParete, h = s.parete.YmaxParete;
-        const float x1 = reale(-30, w / 3), x2 = reale(2 * w / 3, w + 30);
-        const float y1 = reale(-30, h / 3), y2 = reale(2 * h / 3, h + 30);
-        const int diametro = 2 * intero(4, 10);
-        const float passo = static_cast<float>(5 * intero(4, 20));
+        const float x1 = caso.Tra(-30, w / 3), x2 = caso.Tra(2 * w / 3, w + 30);
+        const float y1 = caso.Tra(-30, h / 3), y2 = caso.Tra(2 * h / 3, h + 30);
+        const int diametro = 2 * caso.Intero(4, 10);
+        const float passo = static_cast<float>(5 * caso.Intero(4, 20));
         const std::string nome = "trial " + std::to_string(prova) + ": " +
                                  std::to_string(static_cast<int>(w)) + " wide, direction " +
                                  std::to_string(direzione + 1) + ", lato " + std::to_string(lato) +

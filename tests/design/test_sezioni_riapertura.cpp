@@ -4,6 +4,7 @@
 #include "model/Sessione.h"
 #include "model/Sezioni.h"
 
+#include "ApriDalFile.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "StampaSezione.h"
@@ -55,11 +56,7 @@ void PrintTo(const CasoRiapertura& c, std::ostream* os) { *os << c.Nome; }
 class Riapertura : public testing::TestWithParam<CasoRiapertura> {
 protected:
     // Opens the wall in a fresh session.
-    void Apri(Sessione& s) {
-        ASSERT_TRUE(LeggiParete(s, parete, finestra).Riuscito());
-        s.parete.FileCorrente = parete;
-        s.parete.CartellaLavoro = cartella.Percorso().string();
-    }
+    void Apri(Sessione& s) { ASSERT_TRUE(ApriDalFile(s, parete, finestra).Riuscito()); }
 
     CartellaTemporanea cartella;
     std::string parete;
@@ -175,11 +172,7 @@ TEST_P(SezioneDiParetaLunga, RestaAllaRiapertura) {
     CartellaTemporanea cartella;
     const std::string parete = cartella.Scrivi("P5.SET", FileRettangolo(c.larghezza, c.altezza));
     FinestraRegistrata finestra;
-    const auto apri = [&](Sessione& s) {
-        ASSERT_TRUE(LeggiParete(s, parete, finestra).Riuscito());
-        s.parete.FileCorrente = parete;
-        s.parete.CartellaLavoro = cartella.Percorso().string();
-    };
+    const auto apri = [&](Sessione& s) { ASSERT_TRUE(ApriDalFile(s, parete, finestra).Riuscito()); };
 
     Sessione posata;
     apri(posata);
@@ -231,9 +224,7 @@ TEST(SezioneContraddittoria, DettaAllAperturaENonToccata) {
     const std::string parete = cartella.Scrivi("P5.SET", FileRettangolo(500, 300));
     FinestraRegistrata finestra;
     Sessione posata;
-    ASSERT_TRUE(LeggiParete(posata, parete, finestra).Riuscito());
-    posata.parete.FileCorrente = parete;
-    posata.parete.CartellaLavoro = cartella.Percorso().string();
+    ASSERT_TRUE(ApriDalFile(posata, parete, finestra).Riuscito());
     LineaSezione s = LineaDiProva(posata.parete, 0, {250, 150});
     ASSERT_TRUE(RitagliaSezione(posata.parete, s));
     posata.parete.Sezioni = {s};

@@ -17,6 +17,7 @@
 #include "model/StoriaAnnulla.h"
 
 #include "ModificheCasuali.h"
+#include "PuntiDiPresa.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ void CancellaQuotaOLivello(BancoAssi& p, Sorteggio& c) {
     const Parete& parete = b.sessione.parete;
     if (c.Moneta() && parete.UltQuota >= 0) {
         const Quota& q = parete.Quote[c.Intero(0, parete.UltQuota)];
-        PremiQuotaIn(b, ModoInput::CancellaQuota, {(q.X1 + q.X2) / 2, (q.Y1 + q.Y2) / 2});
+        PremiQuotaIn(b, ModoInput::CancellaQuota, MezzoQuota(q));
     } else if (parete.NumQuoteLivello > 0) {
         const QuotaLivello& l = parete.QuoteLivello[c.Intero(0, parete.NumQuoteLivello - 1)];
         PremiQuotaIn(b, ModoInput::CancellaQuota, {l.X, l.Y});

@@ -13,7 +13,6 @@
 #include "design/AnnullaModifica.h"
 #include "design/ArmaturaPosizioni.h"
 #include "design/ArmaturaPosizioniScansione.h"
-#include "design/LeggiParete.h"
 #include "design/Modifica.h"
 #include "design/PredicatiEsatti.h"
 #include "design/RegioneZona.h"
@@ -24,9 +23,11 @@
 #include "model/Numeri.h"
 #include "model/Sessione.h"
 
+#include "ApriDalFile.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "PareteGenerata.h"
+#include "Sorteggio.h"
 #include "TelaRegistrata.h"
 #include "ZonaPresa.h"
 
@@ -37,7 +38,6 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,12 +64,10 @@ std::string ScriviMuro(const CartellaTemporanea& cartella, Angoli angoli) {
     return file;
 }
 
-void Apri(Sessione& s, const std::string& file, const CartellaTemporanea& cartella) {
+void Apri(Sessione& s, const std::string& file) {
     FinestraRegistrata finestra;
-    const Esito esito = LeggiParete(s, file, finestra);
+    const Esito esito = ApriDalFile(s, file, finestra);
     ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
-    s.parete.FileCorrente = file;
-    s.parete.CartellaLavoro = cartella.Percorso().string();
     // As the project's opening does.
     CodaArmatura(s.parete, s.imp);
 }
@@ -332,17 +330,8 @@ void ControllaZone(const Parete& p, const Impostazioni& imp) {
 
 // ---- Edits ---------------------------------------------------------------
 
-class Caso {
-public:
-    explicit Caso(unsigned seme) : motore_(seme) {}
-    int Intero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(motore_); }
-
-private:
-    std::mt19937 motore_;
-};
-
 // A zone picked over the wall, on a face and direction, stored as its own step.
-void Zona(Sessione& s, Caso& c) {
+void Zona(Sessione& s, Sorteggio& c) {
     FinestraRegistrata finestra;
     StatoInterfaccia& st = s.stato;
     const int lato = c.Intero(0, 1), direzione = c.Intero(0, 1);
@@ -385,7 +374,8 @@ enum class Pinne { No, Si };
 // when it leaves a simple polygon of at least three vertices (the editor
 // refuses no polygon; a crossed outline is no wall to check). False when
 // nothing was assigned.
-bool Modifica(Sessione& s, FinestraRegistrata& finestra, Caso& c, std::string& descrizione, Pinne pinne) {
+bool Modifica(Sessione& s, FinestraRegistrata& finestra, Sorteggio& c, std::string& descrizione,
+              Pinne pinne) {
     StatoInterfaccia& st = s.stato;
     const int perimetro = c.Intero(0, 1);
     CaricaEditorPerimetro(s, perimetro);
@@ -447,12 +437,12 @@ bool Modifica(Sessione& s, FinestraRegistrata& finestra, Caso& c, std::string& d
 // The wall saved with the program's save (which dates the design anew) and
 // opened again as the project's opening does: the design as saved, and as
 // reopened.
-std::pair<Stato, Stato> SalvataERiaperta(Sessione& s, const CartellaTemporanea& cartella) {
+std::pair<Stato, Stato> SalvataERiaperta(Sessione& s) {
     FinestraRegistrata finestra;
     const Esito salvata = SalvaParete(s, s.parete.FileCorrente, finestra);
     EXPECT_TRUE(salvata.Riuscito()) << salvata.Motivo;
     Sessione riaperta;
-    Apri(riaperta, s.parete.FileCorrente, cartella);
+    Apri(riaperta, s.parete.FileCorrente);
     return {Fotografa(s.parete), Fotografa(riaperta.parete)};
 }
 
@@ -461,8 +451,8 @@ void ProvaMuro(Angoli angoli, unsigned seme, int modifiche, Pinne pinne = Pinne:
                  std::to_string(seme));
     CartellaTemporanea cartella;
     Sessione s;
-    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, angoli), cartella));
-    Caso c(seme);
+    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, angoli)));
+    Sorteggio c(seme);
     for (int z = 0; z < 6; ++z) Zona(s, c);
     ASSERT_GE(s.parete.UltPosizione, 2);
     FinestraRegistrata finestra;
@@ -481,7 +471,7 @@ void ProvaMuro(Angoli angoli, unsigned seme, int modifiche, Pinne pinne = Pinne:
         const Stato ripetuto = Fotografa(s.parete);
         EXPECT_TRUE(ripetuto == dopo) << "redo: " << Differenza(ripetuto, dopo);
 
-        const auto [salvato, riaperto] = SalvataERiaperta(s, cartella);
+        const auto [salvato, riaperto] = SalvataERiaperta(s);
         EXPECT_TRUE(riaperto == salvato) << "reopened: " << Differenza(riaperto, salvato);
         if (testing::Test::HasFailure()) return;
     }
@@ -583,7 +573,7 @@ std::string ArmatureFinoAlContorno(const Parete& p) {
 TEST(ContornoModificato, ADeletedVertexReopensAsSaved) {
     CartellaTemporanea cartella;
     Sessione s;
-    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, Assi), cartella));
+    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, Assi)));
     const std::vector<Punto> delFile = s.parete.Contorno;
     ASSERT_EQ(s.parete.NumPuntiContorno, 6);  // the L, its collinear vertex dropped
 
@@ -603,7 +593,7 @@ TEST(ContornoModificato, ADeletedVertexReopensAsSaved) {
     ASSERT_EQ(s.parete.NumPuntiContorno, 6);
     EXPECT_NE(s.parete.Contorno, delFile);
 
-    const auto [salvato, riaperto] = SalvataERiaperta(s, cartella);
+    const auto [salvato, riaperto] = SalvataERiaperta(s);
     EXPECT_TRUE(riaperto == salvato) << Differenza(riaperto, salvato);
 
     // Undone to before the deletion, the wall file's outline is back.
@@ -621,16 +611,16 @@ TEST(ContornoModificato, AFileWithoutTheOutlineOpensAsBefore) {
     CartellaTemporanea cartella;
     const std::string file = ScriviMuro(cartella, Assi);
     Sessione nuda;
-    ASSERT_NO_FATAL_FAILURE(Apri(nuda, file, cartella));
+    ASSERT_NO_FATAL_FAILURE(Apri(nuda, file));
     Sessione s;
-    ASSERT_NO_FATAL_FAILURE(Apri(s, file, cartella));
+    ASSERT_NO_FATAL_FAILURE(Apri(s, file));
     EliminaPrimoVertice(s);
     const std::string testo = ArmatureFinoAlContorno(s.parete);
     ASSERT_FALSE(testo.empty());
     cartella.Scrivi("MURO.ARS", testo);
 
     Sessione riaperta;
-    ASSERT_NO_FATAL_FAILURE(Apri(riaperta, file, cartella));
+    ASSERT_NO_FATAL_FAILURE(Apri(riaperta, file));
     const Parete& p = riaperta.parete;
     EXPECT_EQ(p.NumPuntiEst, 5);
     EXPECT_EQ(p.NumPuntiContorno, 6);
@@ -643,7 +633,7 @@ TEST(ContornoModificato, AFileWithoutTheOutlineOpensAsBefore) {
 TEST(ContornoModificato, ADamagedOutlineRefusesTheFile) {
     CartellaTemporanea cartella;
     Sessione s;
-    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, Assi), cartella));
+    ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, Assi)));
     EliminaPrimoVertice(s);
     std::string testo = ArmatureFinoAlContorno(s.parete);
     ASSERT_FALSE(testo.empty());

@@ -12,6 +12,7 @@
 #include "model/Sessione.h"
 
 #include "ModificheCasuali.h"
+#include "PuntiDiPresa.h"
 #include "TavoloFinestra.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ struct Esempio {
         t.Rilascia(b);
     }
     // The bottom corners of the outer perimeter.
-    Punto AngoloSinistro() const { return Estremo(-1); }
-    Punto AngoloDestro() const { return Estremo(1); }
+    Punto AngoloSinistro() const { return AngoloInBasso(t.s.parete, -1); }
+    Punto AngoloDestro() const { return AngoloInBasso(t.s.parete, 1); }
     // A vertex of the outer perimeter between the two bottom corners.
     Punto VerticeInMezzo() const {
         const Parete& p = t.s.parete;
@@ -54,10 +55,6 @@ struct Esempio {
         }
         ADD_FAILURE() << "no vertex between the bottom corners";
         return a;
-    }
-    Punto SullaQuota(int k) const {
-        const Quota& q = t.s.parete.Quote[k];
-        return {(q.X1 + q.X2) / 2, (q.Y1 + q.Y2) / 2};
     }
     // A stored zone opened by a double click on its mark, its dialog
     // answered "Modifica perimetro": the zone is under edit, with its grips.
@@ -84,23 +81,11 @@ struct Esempio {
     }
     void CancellaQuota(int k) {
         S().stato.Modo = ModoInput::CancellaQuota;
-        t.Clic(SullaQuota(k));
+        t.Clic(t.SullaQuota(k));
     }
 
     Sorteggio c{1};
     TavoloFinestra t{PercorsoEsempio("PARETE_ESEMPIO.SET"), c};
-
-private:
-    // The vertex lowest and furthest to the side verso (-1 left, 1 right).
-    Punto Estremo(int verso) const {
-        const Parete& p = t.s.parete;
-        Punto e = p.PerimetroEsterno[0];
-        for (int i = 1; i < p.NumPuntiEst; ++i) {
-            const Punto& v = p.PerimetroEsterno[i];
-            if (verso * v.X - v.Y > verso * e.X - e.Y) e = v;
-        }
-        return e;
-    }
 };
 
 struct CasoInterrotto {
@@ -187,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     e.CancellaQuota(0);
                     ASSERT_EQ(e.S().parete.UltQuota, aperta.UltQuota - 1);
                     e.S().stato.Modo = ModoInput::SpostaQuota;
-                    e.t.Clic(e.SullaQuota(0));
+                    e.t.Clic(e.t.SullaQuota(0));
                     ASSERT_EQ(e.S().stato.Modo, ModoInput::SpostaQuotaInCorso);
                     e.Annulla();
                     e.Annulla();
@@ -208,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                     e.CancellaQuota(0);
                     e.CancellaQuota(0);
                     e.S().stato.Modo = ModoInput::QuotaturaContinua;
-                    e.t.Clic(e.SullaQuota(0));
+                    e.t.Clic(e.t.SullaQuota(0));
                     ASSERT_EQ(e.S().stato.Modo, ModoInput::QuotaturaContinuaPunto);
                     e.t.Clic(e.VerticeInMezzo());
                     ASSERT_EQ(e.S().parete.UltQuota, aperta.UltQuota - 1);
@@ -266,7 +251,7 @@ TEST(ModificaInCorso, CatenaSenzaInterruzioniUnPasso) {
     const Parete aperta = e.S().parete;
     const int passi = e.S().storia.UltimoAnnulla;
     e.S().stato.Modo = ModoInput::QuotaturaContinua;
-    e.t.Clic(e.SullaQuota(0));
+    e.t.Clic(e.t.SullaQuota(0));
     e.t.Clic(e.VerticeInMezzo());
     e.t.Clic(e.AngoloDestro());
     EXPECT_EQ(e.S().stato.Modo, ModoInput::QuotaturaContinuaPunto);

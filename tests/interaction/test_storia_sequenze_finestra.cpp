@@ -349,16 +349,11 @@ void NuovaQuota(TavoloFinestra& t, StoriaVista& h, Interruzione interruzione) {
     h.Dopo(Passo::Preso, "dimension placed");
 }
 
-Punto SullaQuota(TavoloFinestra& t, int k) {
-    const Quota& q = t.s.parete.Quote[k];
-    return {(q.X1 + q.X2) / 2, (q.Y1 + q.Y2) / 2};
-}
-
 void QuotaturaContinua(TavoloFinestra& t, StoriaVista& h, Interruzione interruzione) {
     if (t.s.parete.UltQuota < 0) return;  // refused by its command
     t.s.stato.Modo = ModoInput::QuotaturaContinua;
     t.s.stato.QuotaSelezionata = -1;
-    t.Clic(SullaQuota(t, t.c.Intero(0, t.s.parete.UltQuota)));
+    t.Clic(t.SullaQuota(t.c.Intero(0, t.s.parete.UltQuota)));
     h.Dopo(Passo::Si, "chain base");
     for (int anelli = t.c.Intero(1, 3); anelli > 0; --anelli) {
         t.Clic(t.VerticeEsterno());
@@ -372,7 +367,7 @@ void QuotaturaContinua(TavoloFinestra& t, StoriaVista& h, Interruzione interruzi
 void SpostaQuota(TavoloFinestra& t, StoriaVista& h, Interruzione interruzione) {
     if (t.s.parete.UltQuota < 0) return;
     t.s.stato.Modo = ModoInput::SpostaQuota;
-    t.Clic(SullaQuota(t, t.c.Intero(0, t.s.parete.UltQuota)));
+    t.Clic(t.SullaQuota(t.c.Intero(0, t.s.parete.UltQuota)));
     const int k = t.s.stato.QuotaSelezionata;
     const Quota presa = k >= 0 ? t.s.parete.Quote[k] : Quota{};
     h.Dopo(Passo::Si, "dimension picked");
@@ -390,12 +385,14 @@ void SpostaQuota(TavoloFinestra& t, StoriaVista& h, Interruzione interruzione) {
     h.Dopo(Passo::Preso, "dimension moved");
 }
 
-void CancellaQuota(TavoloFinestra& t, StoriaVista& h) {
+// A click on a dimension in a mode that takes a step at it (a deletion, the
+// visibility dialog).
+void ClicSuQuota(TavoloFinestra& t, StoriaVista& h, int modo, const std::string& nome) {
     if (t.s.parete.UltQuota < 0) return;
-    t.s.stato.Modo = ModoInput::CancellaQuota;
-    t.Clic(SullaQuota(t, t.c.Intero(0, t.s.parete.UltQuota)));
+    t.s.stato.Modo = modo;
+    t.Clic(t.SullaQuota(t.c.Intero(0, t.s.parete.UltQuota)));
     t.s.stato.Modo = ModoInput::Inattivo;
-    h.Dopo(Passo::Si, "dimension deleted");
+    h.Dopo(Passo::Si, nome);
 }
 
 void CancellaQuotaLivello(TavoloFinestra& t, StoriaVista& h) {
@@ -408,14 +405,6 @@ void CancellaQuotaLivello(TavoloFinestra& t, StoriaVista& h) {
     t.s.stato.Modo = ModoInput::Inattivo;
     // A dimension line over the mark is deleted instead.
     h.Dopo(t.s.parete.UltQuota < quote ? Passo::Si : Passo::No, "level mark deleted");
-}
-
-void VisibilitaQuota(TavoloFinestra& t, StoriaVista& h) {
-    if (t.s.parete.UltQuota < 0) return;
-    t.s.stato.Modo = ModoInput::VisibilitaQuota;
-    t.Clic(SullaQuota(t, t.c.Intero(0, t.s.parete.UltQuota)));
-    t.s.stato.Modo = ModoInput::Inattivo;
-    h.Dopo(Passo::Si, "dimension visibility");
 }
 
 void QuotaturaAutomaticaDelComando(TavoloFinestra& t, StoriaVista& h) {
@@ -511,9 +500,9 @@ void UnaModifica(TavoloFinestra& t, StoriaVista& h) {
     case 14: NuovaQuota(t, h, interruzione); break;
     case 15: QuotaturaContinua(t, h, interruzione); break;
     case 16: SpostaQuota(t, h, interruzione); break;
-    case 17: CancellaQuota(t, h); break;
+    case 17: ClicSuQuota(t, h, ModoInput::CancellaQuota, "dimension deleted"); break;
     case 18: CancellaQuotaLivello(t, h); break;
-    case 19: VisibilitaQuota(t, h); break;
+    case 19: ClicSuQuota(t, h, ModoInput::VisibilitaQuota, "dimension visibility"); break;
     case 20: QuotaturaAutomaticaDelComando(t, h); break;
     case 21: NuovoSolaioOParete(t, h); break;
     case 22: SolaioOPareteEsistente(t, h, c.Moneta()); break;

@@ -7,31 +7,13 @@
 #include "BancoModi.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
+#include "Sorteggio.h"
 #include "model/Parete.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <string>
-#include <vector>
-
-// Picks among the limits of a field and ordinary values.
-class Sorteggio {
-public:
-    explicit Sorteggio(unsigned seme) : motore_(seme) {}
-
-    float Tra(float a, float b) { return std::uniform_real_distribution<float>(a, b)(motore_); }
-    int Intero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(motore_); }
-    bool Moneta() { return Intero(0, 1) == 1; }
-    std::string Uno(const std::vector<std::string>& scelte) {
-        return scelte[static_cast<std::size_t>(Intero(0, static_cast<int>(scelte.size()) - 1))];
-    }
-    std::string Numero(float a, float b) { return std::to_string(Tra(a, b)); }
-
-private:
-    std::mt19937 motore_;
-};
 
 // The wall of PARETE_ASSI.SET (500 x 300, direction 1 vertical, no
 // reinforcement file, so with the automatic dimensions and level marks)

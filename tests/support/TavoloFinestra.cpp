@@ -7,6 +7,8 @@
 #include "interaction/FormZonaDati.h"
 #include "interaction/SelezioneVista.h"
 
+#include "PuntiDiPresa.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,6 +102,8 @@ Punto TavoloFinestra::Dentro() {
     const Parete& p = s.parete;
     return {c.Tra(p.XminParete, p.XmaxParete), c.Tra(p.YminParete, p.YmaxParete)};
 }
+
+Punto TavoloFinestra::SullaQuota(int k) const { return MezzoQuota(s.parete.Quote[k]); }
 
 Punto TavoloFinestra::VerticeEsterno() {
     const Parete& p = s.parete;

@@ -64,6 +64,8 @@ struct TavoloFinestra {
     // A point drawn in the wall's box; a vertex of the outer perimeter.
     Punto Dentro();
     Punto VerticeEsterno();
+    // Where a click picks dimension k.
+    Punto SullaQuota(int k) const;
 
     Sorteggio& c;
     CartellaTemporanea cartella;

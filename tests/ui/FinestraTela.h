@@ -4,6 +4,7 @@
 // its canvas, for the window tests of the canvas modes.
 
 #include "FinestraDiProva.h"
+#include "ZonaPresa.h"
 
 #include "drawing/Vista.h"
 #include "ui/ComandiFinestra.h"
@@ -29,6 +30,11 @@ protected:
         return {static_cast<int>(std::lround(XSchermo(V(), x))),
                 static_cast<int>(std::lround(YSchermo(V(), y)))};
     }
+    void Premi(Qt::MouseButton pulsante, QPoint p) { QTest::mousePress(Tela(), pulsante, {}, p); }
+    void Rilascia(Qt::MouseButton pulsante, QPoint p) {
+        QTest::mouseRelease(Tela(), pulsante, {}, p);
+        QCoreApplication::processEvents();
+    }
     void Muovi(QPoint p, Qt::MouseButtons premuti) {
         QMouseEvent e(QEvent::MouseMove, p, Tela()->mapToGlobal(p), Qt::NoButton, premuti, {});
         QApplication::sendEvent(Tela(), &e);
@@ -47,4 +53,18 @@ protected:
                       Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Tela(), &e);
     }
+    // Two zones stored, their states kept.
+    void DueZone() {
+        ASSERT_TRUE(PosaZonaPresa(sessione, *finestra, {.x1 = 300, .y1 = 40, .x2 = 480, .y2 = 200}, 20.0f));
+        unaZona = sessione.parete;
+        ASSERT_TRUE(PosaZonaPresa(sessione, *finestra, {.x1 = 20, .y1 = 280, .x2 = 300, .y2 = 380}, 20.0f));
+        dueZone = sessione.parete;
+    }
+    // The canvas pixel of position k's label.
+    QPoint Etichetta(int k) {
+        const PosizioneArm& pos = sessione.parete.Posizioni[k];
+        return Pixel(pos.XEtichetta, pos.YEtichetta);
+    }
+
+    Parete unaZona, dueZone;
 };

@@ -4,6 +4,7 @@
 
 #include "FinestraTela.h"
 #include "ModificheCasuali.h"
+#include "PuntiDiPresa.h"
 #include "ZonaPresa.h"
 
 #include "interaction/ModificaDiffusa.h"
@@ -32,10 +33,16 @@ public:
     using FinestraDiProva::file;
     using FinestraDiProva::finestra;
     using FinestraDiProva::sessione;
+    using FinestraTela::dueZone;
+    using FinestraTela::DueZone;
+    using FinestraTela::Etichetta;
     using FinestraTela::Ids;
     using FinestraTela::Pixel;
+    using FinestraTela::Premi;
+    using FinestraTela::Rilascia;
     using FinestraTela::Tela;
     using FinestraTela::Trascina;
+    using FinestraTela::unaZona;
 
     void SetUp() override {
         Avvia();
@@ -56,27 +63,11 @@ public:
 
     std::deque<const char*> Bottoni;
 
-    void Premi(Qt::MouseButton pulsante, QPoint p) { QTest::mousePress(Tela(), pulsante, {}, p); }
-    void Rilascia(Qt::MouseButton pulsante, QPoint p) {
-        QTest::mouseRelease(Tela(), pulsante, {}, p);
-        QCoreApplication::processEvents();
-    }
-    // Two zones stored, their states kept.
-    void DueZone() {
-        ASSERT_TRUE(PosaZonaPresa(sessione, *finestra, {.x1 = 300, .y1 = 40, .x2 = 480, .y2 = 200}, 20.0f));
-        unaZona = sessione.parete;
-        ASSERT_TRUE(PosaZonaPresa(sessione, *finestra, {.x1 = 20, .y1 = 280, .x2 = 300, .y2 = 380}, 20.0f));
-        dueZone = sessione.parete;
-    }
     // The window loses the activation to another program: the release of a
     // button held goes there.
     void Disattiva() {
         QEvent e(QEvent::WindowDeactivate);
         QApplication::sendEvent(Tela(), &e);
-    }
-    QPoint Etichetta(int k) {
-        const PosizioneArm& pos = sessione.parete.Posizioni[k];
-        return Pixel(pos.XEtichetta, pos.YEtichetta);
     }
     // The mark a zone is picked by: its centroid in the map views, its label
     // in the zone views.
@@ -99,8 +90,8 @@ public:
     // The pixels of a model length.
     int Pixels(float cm) { return Pixel(cm, 0).x() - Pixel(0, 0).x(); }
     QPoint SullaQuota(int k) {
-        const Quota& q = sessione.parete.Quote[k];
-        return Pixel((q.X1 + q.X2) / 2, (q.Y1 + q.Y2) / 2);
+        const Punto m = MezzoQuota(sessione.parete.Quote[k]);
+        return Pixel(m.X, m.Y);
     }
     void Sezione() {
         Comando(Ids().IdSezioneOrizz);
@@ -126,8 +117,6 @@ public:
         Premi(Qt::RightButton, p);
         Rilascia(Qt::RightButton, p);
     }
-
-    Parete unaZona, dueZone;
 };
 
 // The right button pressed while a label is dragged re-armed "Sposta

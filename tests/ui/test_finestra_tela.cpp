@@ -1,5 +1,6 @@
 #include "FinestraTela.h"
 #include "ModificheCasuali.h"
+#include "PuntiDiPresa.h"
 #include "ZonaPresa.h"
 
 #include "drawing/Vista.h"
@@ -170,12 +171,7 @@ TEST_F(FinestraTela, ADimensionBegunBeforeAnUndoIsDrawnAgainAsAStepOfItsOwn) {
     const Parete aperta = sessione.parete;
     const Parete& p = sessione.parete;
     // The bottom corners of the outer perimeter.
-    Punto a = p.PerimetroEsterno[0], b = a;
-    for (int i = 1; i < p.NumPuntiEst; ++i) {
-        const Punto& v = p.PerimetroEsterno[i];
-        if (-v.X - v.Y > -a.X - a.Y) a = v;
-        if (v.X - v.Y > b.X - b.Y) b = v;
-    }
+    const Punto a = AngoloInBasso(p, -1), b = AngoloInBasso(p, 1);
     Comando(Ids().IdQuotaOrizz);
     QTest::mouseClick(Tela(), Qt::LeftButton, {}, Pixel(b.X, b.Y));
     ASSERT_EQ(sessione.stato.Modo, SecondoPuntoQuota(ModoInput::QuotaOrizzontale));
@@ -199,24 +195,19 @@ TEST_F(FinestraTela, ADimensionBegunBeforeAnUndoIsDrawnAgainAsAStepOfItsOwn) {
 // the release; then every state comes back, one undo each.
 TEST_F(FinestraTela, AnUndoDuringALabelDragDoesNothingAndEveryStateStaysReachable) {
     const Parete aperta = sessione.parete;
-    ASSERT_TRUE(PosaZonaPresa(sessione, *finestra, {.x1 = 300, .y1 = 40, .x2 = 480, .y2 = 200}, 20.0f));
-    const Parete unaZona = sessione.parete;
-    ASSERT_TRUE(PosaZonaPresa(sessione, *finestra, {.x1 = 20, .y1 = 280, .x2 = 300, .y2 = 380}, 20.0f));
-    const Parete dueZone = sessione.parete;
+    ASSERT_NO_FATAL_FAILURE(DueZone());
     const int prima = dueZone.UltPosizione - 1;
     Comando(Ids().IdVisIntegrativa);
     Comando(Ids().IdSpostaEtichetta);
 
-    const PosizioneArm& pos = sessione.parete.Posizioni[prima];
-    const QPoint etichetta = Pixel(pos.XEtichetta, pos.YEtichetta);
-    QTest::mousePress(Tela(), Qt::LeftButton, {}, etichetta);
+    const QPoint etichetta = Etichetta(prima);
+    Premi(Qt::LeftButton, etichetta);
     ASSERT_EQ(sessione.stato.Modo, ModoInput::TrascinaCentroEtichetta);
     Muovi(etichetta + QPoint(20, 0), Qt::LeftButton);
     Comando(Ids().IdAnnulla);
     EXPECT_EQ(sessione.parete.UltPosizione, dueZone.UltPosizione);
     Muovi(etichetta + QPoint(40, 10), Qt::LeftButton);
-    QTest::mouseRelease(Tela(), Qt::LeftButton, {}, etichetta + QPoint(40, 10));
-    QCoreApplication::processEvents();
+    Rilascia(Qt::LeftButton, etichetta + QPoint(40, 10));
     ASSERT_EQ(sessione.parete.UltPosizione, dueZone.UltPosizione);
     EXPECT_NE(sessione.parete.Posizioni[prima].XEtichetta, dueZone.Posizioni[prima].XEtichetta);
 
