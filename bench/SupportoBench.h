@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Answers every question with No and shows nothing: the engine must not wait
@@ -65,11 +66,19 @@ private:
     std::filesystem::path percorso_;
 };
 
-// A wall of the given node count written by the generator into the folder.
-inline std::string GeneraParete(const std::filesystem::path& cartella, int nodi) {
-    const std::string file = (cartella / ("parete_" + std::to_string(nodi) + ".set")).string();
-    const std::string comando = std::string("\"") + KORVANE_TOOLS_DIR + "/genera_parete\" --nodi " +
-                                std::to_string(nodi) + " --uscita \"" + file + "\"";
+// A wall of the given node count written by the generator into the folder,
+// its directions at the angles given in degrees (the axes when none).
+inline std::string GeneraParete(const std::filesystem::path& cartella, int nodi,
+                                std::optional<std::pair<float, float>> angoli = std::nullopt) {
+    const std::string nome = "parete_" + std::to_string(nodi) +
+                             (angoli ? "_" + std::to_string(static_cast<int>(angoli->first)) + "_" +
+                                           std::to_string(static_cast<int>(angoli->second))
+                                     : std::string()) +
+                             ".set";
+    const std::string file = (cartella / nome).string();
+    std::string comando = std::string("\"") + KORVANE_TOOLS_DIR + "/genera_parete\" --nodi " +
+                          std::to_string(nodi) + " --uscita \"" + file + "\"";
+    if (angoli) comando += " --angoli " + std::to_string(angoli->first) + " " + std::to_string(angoli->second);
     if (std::system(comando.c_str()) != 0) throw std::runtime_error("generatore fallito: " + comando);
     return file;
 }

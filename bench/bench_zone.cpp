@@ -1,21 +1,30 @@
-// Time of clipping one zone to a wall with many openings, and of recomputing
-// the missing area of every node with 200 zones on the generated walls.
+// Time of clipping one zone to a wall with many openings, of recomputing
+// the missing area of every node with 200 zones on the generated walls, and
+// of a new zone dragged on the generated wall of 300 nodes with its
+// directions turned: the drags that once froze the program, and the slowest
+// drag of the zone property test's seeded table.
 
 #include "design/AreeMancanti.h"
 #include "design/ContorniArmatura.h"
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioni.h"
+#include "design/ListaPosizioniSelezione.h"
 #include "design/RitagliaZona.h"
+#include "interaction/FormZonaDati.h"
+#include "drawing/Vista.h"
 #include "model/Direzioni.h"
 #include "model/Estensione.h"
 #include "model/Sessione.h"
 
 #include "SupportoBench.h"
+#include "TrascinamentiZona.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -114,6 +123,91 @@ void AreeMancanti200(benchmark::State& stato, const std::string& file) {
     stato.counters["zone"] = s.parete.UltPosizione + 1;
 }
 
+// A drag as the canvas and the zone dialog hand it to the engine: the
+// corners, the nodes inside and the clipping, the dialog's report as it
+// opens and after a typed spacing, its "Ok" and the clipping before the
+// zone is stored. Nothing is stored: every drag finds the wall as it was.
+void Trascina(Sessione& s, const Trascinamento& t) {
+    FinestraMuta finestra;
+    const Vista vista;
+    StatoInterfaccia& st = s.stato;
+    s.parete.DiamIntegrativa = t.diametro;
+    st.LatoAttivo = t.lato;
+    st.DirezioneAttiva = t.direzione;
+    st.TipoMappa = 5 + 2 * t.direzione + t.lato;
+    st.Modo = ModoInput::NuovaZonaInCorso;
+    st.NuovoElemento = -1;
+    st.DuplicaOpposto = 0;
+    st.PosCorrente = PosizioneArm{};
+    st.PosCorrente.Tipo = t.lato;
+    st.PosCorrente.Diametro = t.diametro;
+    ImpostaZonaDaPunti(st, s.parete, s.imp, t.da.X, t.da.Y, t.a.X, t.a.Y);
+    if (!CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo)) return;
+    st.IndiceCorrente = s.parete.UltPosizione + 1;
+    DatiFormZona dati = ApriFormZona(st, s.imp);
+    benchmark::DoNotOptimize(BarreZonaDaMemorizzare(dati, s));
+    if (t.passo) {
+        std::string testo = *t.passo;
+        (void)ValidaVoceZona(dati, st, s.imp, vista, finestra, VoceZona::Passo, testo, "");
+        benchmark::DoNotOptimize(BarreZonaDaMemorizzare(dati, s));
+    }
+    OkFormZona(dati, s, finestra);
+    benchmark::DoNotOptimize(RitagliaZona(st, s.parete, s.imp));
+}
+
+// The walls of the drags, read once.
+class PareteTrascinamenti {
+public:
+    const Sessione& Di(AngoliParete angoli) {
+        const std::pair<float, float> chiave{angoli.Dir1, angoli.Dir2};
+        auto trovata = pareti_.find(chiave);
+        if (trovata != pareti_.end()) return trovata->second;
+        Sessione& s = pareti_[chiave];
+        FinestraMuta finestra;
+        const Esito letta = LeggiParete(s, GeneraParete(cartella_.Percorso(), 300, chiave), finestra);
+        if (!letta.Riuscito()) throw std::runtime_error("lettura fallita: " + letta.Motivo);
+        return s;
+    }
+
+private:
+    CartellaBench cartella_;
+    std::map<std::pair<float, float>, Sessione> pareti_;
+};
+
+void TrascinamentoZona(benchmark::State& stato, const Sessione& parete, Trascinamento t) {
+    Sessione s = parete;
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        s = parete;
+        stato.ResumeTiming();
+        Trascina(s, t);
+    }
+}
+
+// The seeded drag of the table that takes longest, each timed by the best
+// of three runs so that a cold cache or a busy machine picks none.
+Trascinamento PeggioreDellaTabella(PareteTrascinamenti& pareti) {
+    Trascinamento peggiore = TrascinamentiCongelati().front();
+    std::chrono::duration<double> massimo{0};
+    for (const auto& [angoli, seme] : PareteDelleTabelle()) {
+        for (const Trascinamento& t : TrascinamentiSorteggiati(angoli, seme, TrascinamentiPerParete)) {
+            std::chrono::duration<double> durata{1e9};
+            for (int volta = 0; volta < 3; ++volta) {
+                Sessione s = pareti.Di(angoli);
+                const auto inizio = std::chrono::steady_clock::now();
+                Trascina(s, t);
+                durata = std::min<std::chrono::duration<double>>(durata, std::chrono::steady_clock::now() - inizio);
+            }
+            if (durata > massimo) {
+                massimo = durata;
+                peggiore = t;
+            }
+        }
+    }
+    peggiore.nome = "peggiore_della_tabella";
+    return peggiore;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +217,14 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(("RitagliaZona/aperture:" + std::to_string(aperture)).c_str(),
                                          Ritaglio, aperture)
                 ->Unit(benchmark::kMicrosecond);
+        }
+        PareteTrascinamenti pareti;
+        std::vector<Trascinamento> trascinamenti = TrascinamentiCongelati();
+        trascinamenti.push_back(PeggioreDellaTabella(pareti));
+        for (const Trascinamento& t : trascinamenti) {
+            benchmark::RegisterBenchmark((std::string("TrascinamentoZona/") + t.nome).c_str(), TrascinamentoZona,
+                                         std::cref(pareti.Di(t.angoli)), t)
+                ->Unit(benchmark::kMillisecond);
         }
         const CartellaBench cartella;
         for (const int nodi : {500, 4000, 16000}) {

@@ -20,7 +20,7 @@ constexpr double MezzoPi = 1.5707963267949;
 // Shortens the opposite sides p-q and r-s equally at both ends, so that a
 // length of lunghezza becomes a multiple of 5 cm.
 void AccorciaLati(Punto& p, Punto& q, Punto& r, Punto& s, float lunghezza) {
-    const float e = (lunghezza - 10.0f * ArrotondaMezzoGiu(lunghezza / 10.0f)) / 2.0f;
+    const float e = (lunghezza - LunghezzaZonaArrotondata(lunghezza)) / 2.0f;
     const Punto p0 = p, q0 = q, r0 = r, s0 = s;
     PuntoADistanza(p0.X, p0.Y, q0.X, q0.Y, p.X, p.Y, e);
     PuntoADistanza(q0.X, q0.Y, p0.X, p0.Y, q.X, q.Y, e);
@@ -48,6 +48,8 @@ float GradiFerri(const Parete& parete, int direzione) {
 
 }  // namespace
 
+float LunghezzaZonaArrotondata(float lunghezza) { return 10.0f * ArrotondaMezzoGiu(lunghezza / 10.0f); }
+
 void RiquadroZona(PosizioneArm& pos) {
     pos.XMin = pos.XMax = pos.Vertici[0].X;
     pos.YMin = pos.YMax = pos.Vertici[0].Y;
@@ -62,9 +64,15 @@ void RiquadroZona(PosizioneArm& pos) {
 
 void ImpostaZonaDaPunti(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp,
                         float x1, float y1, float x2, float y2) {
+    ImpostaZonaDaAngoli(stato, parete, imp, {std::nearbyint(x1), std::nearbyint(y1)},
+                        {std::nearbyint(x2), std::nearbyint(y2)});
+}
+
+void ImpostaZonaDaAngoli(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp, Punto a,
+                         Punto b) {
     std::vector<Punto> c(4);
-    c[0] = {std::nearbyint(x1), std::nearbyint(y1)};
-    c[2] = {std::nearbyint(x2), std::nearbyint(y2)};
+    c[0] = a;
+    c[2] = b;
     CompletaParallelogramma(parete, c[0], c[2], c[1], c[3]);
 
     double somma = 0.0;

@@ -12,6 +12,11 @@ struct StatoInterfaccia;
 // Bounding box of the four zone corners of pos.
 void RiquadroZona(PosizioneArm& pos);
 
+// A zone's bar length (its run plus two anchorages) or its width as the
+// corners are trimmed to: down to a multiple of 5 cm, as 10 x lunghezza / 10
+// to a half downwards (hundredths up to 50 give the multiple of 10 below).
+[[nodiscard]] float LunghezzaZonaArrotondata(float lunghezza);
+
 // Zone corners of the edit buffer from two opposite picked points (model cm):
 // snapped to whole cm (halves to even), completed along the two directions,
 // made clockwise and, for additional reinforcement, trimmed so that the
@@ -19,6 +24,12 @@ void RiquadroZona(PosizioneArm& pos);
 // are multiples of 5 cm. Updates the box.
 void ImpostaZonaDaPunti(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp,
                         float x1, float y1, float x2, float y2);
+
+// The same from two opposite corners taken as they are: a zone rebuilt
+// about its centre keeps its sizes, which snapping its corners to the
+// whole cm would shift, on a wall with turned directions, by a trim of 5 cm.
+void ImpostaZonaDaAngoli(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp, Punto a,
+                         Punto b);
 
 // Widens the clockwise zone by L at both ends of its bars (direzione as in
 // PosizioneArm::Direzione), the bars lying along the wall's direction of

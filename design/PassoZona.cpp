@@ -1,5 +1,6 @@
 #include "design/PassoZona.h"
 
+#include "model/FileArmature.h"
 #include "model/Geometria.h"
 #include "model/Impostazioni.h"
 #include "model/Numeri.h"
@@ -42,7 +43,10 @@ float LarghezzaTrattoZona(const PosizioneArm& pos, int direzione) {
 
 float PassoProposto(const Impostazioni& imp, int diametro, float area, float larghezza) {
     float s = std::min(PassoArrotondato(imp, diametro, area), imp.PassoMaxIntegrativa);
-    const float mezzaBanda = larghezza / 2.0f;
+    // The band as the file keeps the corners that bound it: computed from them
+    // in float, a band of 30 cm comes out a hair below or above, and half of
+    // it would round down to 14 or stay 15 by chance.
+    const float mezzaBanda = ValoreScritto(larghezza, DecimaliPosizione) / 2.0f;
     if (s > mezzaBanda) s = ArrotondaPasso(mezzaBanda);
     return s < PassoMinimo ? PassoMinimo : s;
 }

@@ -17,6 +17,7 @@ float LarghezzaTrattoZona(const PosizioneArm& pos, int direzione);
 // passo"): PassoArrotondato, but never above the settings' largest spacing
 // PassoMaxIntegrativa, nor above half the band across the bars, larghezza
 // cm, which then holds two bars at least and is kept by the dialog's
-// snapping of the band to the spacing; half a band is rounded down as
-// PassoArrotondato rounds. At least 1.
+// snapping of the band to the spacing; half a band, the band taken at the
+// decimals the file keeps of the zone's corners, is rounded down as
+// PassoArrotondato rounds, so equal bands propose equal spacings. At least 1.
 float PassoProposto(const Impostazioni& imp, int diametro, float area, float larghezza);

@@ -85,22 +85,32 @@ int MarcaPerInterno(Poligono& p, const Poligono& q) {
     return interni;
 }
 
-// Walks the edges of p, inserting after p(i) the first point that trova(i)
-// finds on the edge and examining the shortened edge again. An edge takes at
-// most limite insertions, so the walk always ends.
+// Walks the edges of p, inserting after p(i) the point that trova(i, usati)
+// finds on the edge and examining the shortened edge again, so that the
+// points of one edge go in in their order along it. Each edge of p as it
+// came in takes each index of q (a vertex, an edge) once at most: two points
+// of q closer than the on-edge tolerance find each other on the piece just
+// made between them, and would go in by turns without end. The walk thus
+// ends after p.size() x nq insertions at most, however the floats fall.
 template <typename Trova>
-bool InserisciSuiLati(Poligono& p, size_t limite, Trova trova) {
+bool InserisciSuiLati(Poligono& p, size_t nq, Trova trova) {
     bool inserito = false;
-    size_t i = 0, suLato = 0;
-    while (i < p.size()) {
-        VerticeLavoro nuovo;
-        if (suLato < limite && trova(i, nuovo)) {
-            p.insert(p.begin() + static_cast<std::ptrdiff_t>(i) + 1, nuovo);
-            inserito = true;
-            ++suLato;
-        } else {
-            ++i;
-            suLato = 0;
+    std::vector<bool> usati(nq);
+    const size_t lati = p.size();
+    size_t i = 0;
+    for (size_t lato = 0; lato < lati; ++lato) {
+        std::fill(usati.begin(), usati.end(), false);
+        // The end of the edge as it came in moves along with each insertion.
+        for (size_t fine = i + 1; i < fine;) {
+            VerticeLavoro nuovo;
+            if (trova(i, usati, nuovo)) {
+                usati[static_cast<size_t>(nuovo.Marca)] = true;
+                p.insert(p.begin() + static_cast<std::ptrdiff_t>(i) + 1, nuovo);
+                inserito = true;
+                ++fine;
+            } else {
+                ++i;
+            }
         }
     }
     return inserito;
@@ -109,10 +119,11 @@ bool InserisciSuiLati(Poligono& p, size_t limite, Trova trova) {
 // The proper crossings of q's edges with p's edges, put into p tagged with
 // the index of q's edge.
 bool InserisciIncroci(Poligono& p, const Poligono& q) {
-    return InserisciSuiLati(p, q.size(), [&](size_t i, VerticeLavoro& nuovo) {
+    return InserisciSuiLati(p, q.size(), [&](size_t i, const std::vector<bool>& usati, VerticeLavoro& nuovo) {
         const VerticeLavoro& a = p[i];
         const VerticeLavoro& b = Successivo(p, i);
         for (size_t j = 0; j < q.size(); ++j) {
+            if (usati[j]) continue;
             const VerticeLavoro& c = q[j];
             const VerticeLavoro& d = Successivo(q, j);
             double xi = 0.0, yi = 0.0;
@@ -129,9 +140,9 @@ bool InserisciIncroci(Poligono& p, const Poligono& q) {
 
 // The vertices of q lying inside p's edges, put into p tagged with their index in q.
 void InserisciVerticiSuiLati(Poligono& p, const Poligono& q) {
-    InserisciSuiLati(p, q.size(), [&](size_t i, VerticeLavoro& nuovo) {
+    InserisciSuiLati(p, q.size(), [&](size_t i, const std::vector<bool>& usati, VerticeLavoro& nuovo) {
         for (size_t k = 0; k < q.size(); ++k) {
-            if (SulLato(q[k], p[i], Successivo(p, i))) {
+            if (!usati[k] && SulLato(q[k], p[i], Successivo(p, i))) {
                 nuovo = {q[k].X, q[k].Y, static_cast<int>(k)};
                 return true;
             }

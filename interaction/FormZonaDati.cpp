@@ -45,6 +45,16 @@ std::optional<CampoNumerico> CampoVoceZona(int id, const DatiFormZona& dati, con
     }
 }
 
+// The bar length "Ok" stores for the one the dialog keeps: the zone's
+// corners trim it to its 5 cm. The dialog keeps the length as given, so a
+// diameter changed there and back gives the bars back as they were. A
+// length that trimmed would leave the bars no run between their anchorages
+// is shown as given.
+float LunghezzaFerriMemorizzata(const DatiFormZona& dati) {
+    const float arrotondata = LunghezzaZonaArrotondata(dati.LungFerri);
+    return arrotondata > 2.0f * dati.Ancoraggio ? arrotondata : dati.LungFerri;
+}
+
 const char* DidascaliaVoceZona(int id) {
     switch (id) {
         case VoceZona::Diametro: return "Diametro [mm]";
@@ -93,23 +103,29 @@ bool DuplicaOffertaZona(const Parete& parete, const StatoInterfaccia& stato) {
            stato.Modo != ModoInput::CopiaLatoOpposto;
 }
 
+std::string TestoVoceZona(int id, const DatiFormZona& dati, const StatoInterfaccia& stato) {
+    const PosizioneArm& p = stato.PosCorrente;
+    switch (id) {
+        case VoceZona::Diametro: return NumeroSemplice(p.Diametro);
+        case VoceZona::Passo: return FormatoDec(p.Passo, 1);
+        case VoceZona::XCentro: return FormatoDec(dati.XCentro, 1);
+        case VoceZona::YCentro: return FormatoDec(dati.YCentro, 1);
+        case VoceZona::LungFerri: return FormatoDec(LunghezzaFerriMemorizzata(dati), 1);
+        case VoceZona::LarghezzaTratto: return FormatoDec(dati.LarghezzaTratto, 1);
+        case VoceZona::DuplicaOpposto: return stato.DuplicaOpposto != 0 ? "1" : "0";
+        default: return "";
+    }
+}
+
 std::vector<VoceForm> VociFormZona(const DatiFormZona& dati, const Parete& parete,
                                    const StatoInterfaccia& stato) {
-    const PosizioneArm& p = stato.PosCorrente;
-    const auto voce = [](int id, std::string valore) {
-        return VoceForm{id, DidascaliaVoceZona(id), false, std::move(valore)};
-    };
-    std::vector<VoceForm> voci{
-        voce(VoceZona::Diametro, NumeroSemplice(p.Diametro)),
-        voce(VoceZona::Passo, FormatoDec(p.Passo, 1)),
-        voce(VoceZona::XCentro, FormatoDec(dati.XCentro, 1)),
-        voce(VoceZona::YCentro, FormatoDec(dati.YCentro, 1)),
-        voce(VoceZona::LungFerri, FormatoDec(dati.LungFerri, 1)),
-        voce(VoceZona::LarghezzaTratto, FormatoDec(dati.LarghezzaTratto, 1)),
-    };
+    std::vector<VoceForm> voci;
+    for (const int id : {VoceZona::Diametro, VoceZona::Passo, VoceZona::XCentro, VoceZona::YCentro,
+                         VoceZona::LungFerri, VoceZona::LarghezzaTratto})
+        voci.push_back({id, DidascaliaVoceZona(id), false, TestoVoceZona(id, dati, stato)});
     if (DuplicaOffertaZona(parete, stato))
         voci.push_back({VoceZona::DuplicaOpposto, DidascaliaVoceZona(VoceZona::DuplicaOpposto), true,
-                        stato.DuplicaOpposto != 0 ? "1" : "0"});
+                        TestoVoceZona(VoceZona::DuplicaOpposto, dati, stato)});
     return voci;
 }
 
@@ -123,12 +139,13 @@ void ManiglieDaZona(StatoInterfaccia& stato, const Vista& vista) {
     stato.YMedio = (stato.YA + stato.YB) / 2.0f;
 }
 
-EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const Vista& vista,
-                             InterfacciaFinestra& finestra, int id, std::string& testo,
+EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const Impostazioni& imp,
+                             const Vista& vista, InterfacciaFinestra& finestra, int id, std::string& testo,
                              const std::string& attuale) {
     PosizioneArm& p = stato.PosCorrente;
     if (id == VoceZona::DuplicaOpposto) {
         stato.DuplicaOpposto = (testo == "1" || testo == "true" || testo == "True") ? 1 : 0;
+        testo = TestoVoceZona(id, dati, stato);
         return EsitoVoceZona::Accettata;
     }
     const std::optional<CampoNumerico> campo = CampoVoceZona(id, dati, p);
@@ -138,12 +155,21 @@ EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const 
         testo = attuale;
         return EsitoVoceZona::Rifiutata;
     }
+    EsitoVoceZona esito = EsitoVoceZona::Accettata;
     switch (id) {
-        case VoceZona::Diametro:
+        case VoceZona::Diametro: {
             p.Diametro = static_cast<int>(*valore);
+            // The bars keep their run between the anchorages, which "Ok"
+            // anchors with the new diameter: the length shown is the one
+            // stored, and "Ok" still finds the same run in it.
+            const float ancoraggio = static_cast<float>(LunghezzaSovrapposizione(imp, p.Diametro, 0));
+            dati.LungFerri += 2.0f * (ancoraggio - dati.Ancoraggio);
+            dati.Ancoraggio = ancoraggio;
             ManiglieDaZona(stato, vista);
             stato.MostraManiglie = 1;
-            return EsitoVoceZona::DiametroCambiato;
+            esito = EsitoVoceZona::DiametroCambiato;
+            break;
+        }
         case VoceZona::Passo: p.Passo = *valore; break;
         case VoceZona::XCentro: dati.XCentro = *valore; break;
         case VoceZona::YCentro: dati.YCentro = *valore; break;
@@ -151,7 +177,9 @@ EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const 
         case VoceZona::LarghezzaTratto: dati.LarghezzaTratto = *valore; break;
         default: break;
     }
-    return EsitoVoceZona::Accettata;
+    // What is kept, as the dialog shows it: a diameter typed 13.5 reads 14.
+    testo = TestoVoceZona(id, dati, stato);
+    return esito;
 }
 
 void RicalcolaPassoZona(StatoInterfaccia& stato, const Impostazioni& imp, const DatiFormZona& dati) {
@@ -161,30 +189,46 @@ void RicalcolaPassoZona(StatoInterfaccia& stato, const Impostazioni& imp, const 
 
 namespace {
 
+// A direction as a unit vector whose float noise along an axis is dropped:
+// on a wall with its directions along the axes the zone is rebuilt exactly
+// about its centre, halves of a cm included.
+struct Versore {
+    float X = 0.0f, Y = 0.0f;
+};
+
+Versore VersoreDirezione(double coseno, double seno) {
+    const auto netto = [](double c) { return std::fabs(c) < 1e-6 ? 0.0f : static_cast<float>(c); };
+    return {netto(coseno), netto(seno)};
+}
+
 // The zone of the edit buffer rebuilt from the dialog's values: the strip
-// snapped to the spacing, the corners about the centre, then the zone from
-// its two opposite corners, widened.
+// snapped to the spacing, then the parallelogram about the centre with the
+// bars' run (the bar length less its two anchorages) along the bars'
+// direction and the strip along the other, each side running from corner 0
+// to corner 2 the way it ran; then the zone from its two opposite corners as
+// they fall, widened. Built along the wall's directions, a zone on a wall
+// whose directions are turned keeps the sizes the dialog shows, and "Ok" on
+// the values the dialog opened with keeps the zone.
 void RicostruisciZona(DatiFormZona& dati, StatoInterfaccia& st, const Parete& parete,
                       const Impostazioni& imp) {
     PosizioneArm& p = st.PosCorrente;
     dati.LarghezzaTratto = LarghezzaSuPasso(dati.LarghezzaTratto, p.Passo);
-    const float h = (dati.LungFerri - 2.0f * dati.Ancoraggio) / 2.0f;
-    const float w = dati.LarghezzaTratto / 2.0f;
+    const float corsa = dati.LungFerri - 2.0f * dati.Ancoraggio;
     const bool dir1 = st.DirezioneAttiva == 0;
-    const float semiX = dir1 ? w : h, semiY = dir1 ? h : w;
+    const float lato1 = dir1 ? corsa : dati.LarghezzaTratto;  // along direction 1
+    const float lato2 = dir1 ? dati.LarghezzaTratto : corsa;  // along direction 2
+    const Versore u1 = VersoreDirezione(parete.CosDir1, parete.SinDir1);
+    const Versore u2 = VersoreDirezione(parete.CosDir2, parete.SinDir2);
+    // The diagonal from corner 0 to corner 2 as a u1 + b u2: only the signs
+    // of a and b are kept.
     auto& v = p.Vertici;
-    const auto ricostruisci = [](float& a, float& b, float centro, float semi) {
-        if (a > b) {
-            a = centro + semi;
-            b = centro - semi;
-        } else {
-            b = centro + semi;
-            a = centro - semi;
-        }
-    };
-    ricostruisci(v[0].X, v[2].X, dati.XCentro, semiX);
-    ricostruisci(v[0].Y, v[2].Y, dati.YCentro, semiY);
-    ImpostaZonaDaPunti(st, parete, imp, v[0].X, v[0].Y, v[2].X, v[2].Y);
+    const double dx = static_cast<double>(v[2].X) - v[0].X, dy = static_cast<double>(v[2].Y) - v[0].Y;
+    const double det = static_cast<double>(u1.X) * u2.Y - static_cast<double>(u1.Y) * u2.X;
+    const double a = (dx * u2.Y - dy * u2.X) / det, b = (dy * u1.X - dx * u1.Y) / det;
+    const float mezzo1 = (a < 0.0 ? -lato1 : lato1) / 2.0f, mezzo2 = (b < 0.0 ? -lato2 : lato2) / 2.0f;
+    const float mx = mezzo1 * u1.X + mezzo2 * u2.X, my = mezzo1 * u1.Y + mezzo2 * u2.Y;
+    ImpostaZonaDaAngoli(st, parete, imp, {dati.XCentro - mx, dati.YCentro - my},
+                        {dati.XCentro + mx, dati.YCentro + my});
 }
 
 // ... and clipped into PoligonoCorrente.

@@ -29,7 +29,7 @@ inline constexpr const char* PromptModificaPerimetro =
 
 // Values of cm, kept while the dialog is open.
 struct DatiFormZona {
-    float Ancoraggio = 0.0f;  // one bar end, taken at opening only
+    float Ancoraggio = 0.0f;  // one bar end, of the diameter in the buffer
     float LungFerri = 0.0f;   // anchorages included
     float LarghezzaTratto = 0.0f;
     float XCentro = 0.0f, YCentro = 0.0f;
@@ -65,21 +65,28 @@ struct VoceForm {
 // two-face wall outside the face-copy mode.
 [[nodiscard]] bool DuplicaOffertaZona(const Parete& parete, const StatoInterfaccia& stato);
 
+// The text item id shows of the values as they stand: the diameter as a
+// plain number, a boolean as "1" or "0", the others to one decimal, the bar
+// length as "Ok" stores it (trimmed as the zone's corners are).
+[[nodiscard]] std::string TestoVoceZona(int id, const DatiFormZona& dati, const StatoInterfaccia& stato);
+
 [[nodiscard]] std::vector<VoceForm> VociFormZona(const DatiFormZona& dati, const Parete& parete,
                                                  const StatoInterfaccia& stato);
 
 enum class EsitoVoceZona { Rifiutata, Accettata, DiametroCambiato };
 
-// A typed value of item id: accepted, it changes the values; refused, it is
-// told with its reason and testo becomes the item's current text. Besides
+// A typed value of item id: accepted, it changes the values and testo
+// becomes the value kept as the item shows it (TestoVoceZona); refused, it
+// is told with its reason and testo becomes the item's current text. Besides
 // the dialog's own limits (a diameter from 6, a spacing 4 to 200, a bar
 // length and a strip width from the spacing, a bar length beyond its two
 // anchorages), the centre lies within the coordinate range, the bar length
 // and the strip width within the length range, and a diameter within the
 // file's 16-bit field. A changed diameter also sets the grips (the caller
-// redraws); the anchorage stays the one taken at opening.
-EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const Vista& vista,
-                             InterfacciaFinestra& finestra, int id, std::string& testo,
+// redraws) and anchors the bars anew: their run between the anchorages
+// stays, their length follows, so the other items must be shown again.
+EsitoVoceZona ValidaVoceZona(DatiFormZona& dati, StatoInterfaccia& stato, const Impostazioni& imp,
+                             const Vista& vista, InterfacciaFinestra& finestra, int id, std::string& testo,
                              const std::string& attuale);
 
 // The grips of the zone in the buffer: screen corners 0 and 2 and their midpoint.

@@ -26,10 +26,12 @@ FormZona::FormZona(Sessione& sessione, const Vista& vista, InterfacciaFinestra& 
     griglia_->setGeometry(t(60, 60, 4575, 1995));
     const auto modifica = [this](QTreeWidgetItem& voce, QString& testo) {
         std::string digitato = testo.toStdString();
-        if (ValidaVoceZona(dati_, sessione_.stato, vista_, finestra_, GrigliaProprieta::Id(voce), digitato,
-                           GrigliaProprieta::Valore(voce).toStdString()) == EsitoVoceZona::DiametroCambiato)
-            porta_.Ridisegna();
+        const int id = GrigliaProprieta::Id(voce);
+        const EsitoVoceZona esito = ValidaVoceZona(dati_, sessione_.stato, sessione_.imp, vista_, finestra_, id,
+                                                   digitato, GrigliaProprieta::Valore(voce).toStdString());
+        if (esito == EsitoVoceZona::DiametroCambiato) porta_.Ridisegna();
         testo = QString::fromStdString(digitato);
+        if (esito != EsitoVoceZona::Rifiutata) MostraValori(id);
         infoAA();
     };
     griglia_->Validazione = modifica;
@@ -93,6 +95,11 @@ void FormZona::PanelAgg() {
         categoria->setExpanded(true);
         AllargaPerGriglia(*this, *griglia_);
     });
+}
+
+void FormZona::MostraValori(int tranne) {
+    for (const VoceForm& v : VociFormZona(dati_, sessione_.parete, sessione_.stato))
+        if (v.Id != tranne && !v.Booleano) griglia_->ImpostaTesto(v.Id, QString::fromStdString(v.Valore));
 }
 
 void FormZona::infoAA() { MostraRtf(*testo_, TestoFormZona(dati_, sessione_)); }

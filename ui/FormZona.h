@@ -26,6 +26,9 @@ public:
     void PanelAgg();
     // The report; it follows every edit.
     void infoAA();
+    // The text items but the one edited, tranne, from the current values: an
+    // accepted value can change what follows from it.
+    void MostraValori(int tranne);
 
     [[nodiscard]] GrigliaProprieta& Griglia() { return *griglia_; }
     [[nodiscard]] QTextEdit& Testo() { return *testo_; }

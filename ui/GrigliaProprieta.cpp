@@ -285,6 +285,11 @@ void GrigliaProprieta::SelezionaScelta(QTreeWidgetItem* voce, int numero) {
         if (s.Numero == numero) voce->setText(ColonnaValore, s.Testo);
 }
 
+void GrigliaProprieta::ImpostaTesto(int id, const QString& valore) {
+    QTreeWidgetItem* voce = VoceConId(id);
+    if (voce != nullptr && Tipo(*voce) == TipoVoce::Testo) voce->setText(ColonnaValore, valore);
+}
+
 int GrigliaProprieta::Id(const QTreeWidgetItem& voce) { return voce.data(0, RuoloId).toInt(); }
 
 TipoVoce GrigliaProprieta::Tipo(const QTreeWidgetItem& voce) {

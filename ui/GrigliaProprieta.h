@@ -59,6 +59,10 @@ public:
     void AggiungiScelta(QTreeWidgetItem* voce, const QString& testo, int numero);
     void SelezionaScelta(QTreeWidgetItem* voce, int numero);
 
+    // Shows valore in the text item id, notifying nobody: a value the window
+    // derived, not one the user typed.
+    void ImpostaTesto(int id, const QString& valore);
+
     [[nodiscard]] static int Id(const QTreeWidgetItem& voce);
     [[nodiscard]] static TipoVoce Tipo(const QTreeWidgetItem& voce);
     // A text item's value as typed; a boolean item's "1" or "0"; a list

@@ -73,3 +73,52 @@ TEST(PassoProposto, WithinTheSettingsAndHalfTheBand) {
         EXPECT_FLOAT_EQ(PassoProposto(imp, 12, c.area, c.larghezza), c.atteso) << c.nome;
     }
 }
+
+// Half the band governs (nothing missing, a largest spacing above it): the
+// band is taken at the thousandth the file keeps of the zone's corners, so a
+// band the corners give a float step off a round width proposes what the
+// round width does. Half a band s goes: below 10 to a half cm, downwards, of
+// s at two decimals (hundredths up to 50 give the whole cm, from 51 the
+// half); 10 to 15 to the whole cm below; above 15 to 5 cm, as 10 x s/10 to a
+// half; exactly 10 and 15 are kept.
+TEST(PassoProposto, EqualBandsAtTheFilesDecimalsProposeEqualSpacings) {
+    struct Caso {
+        const char* nome;
+        float larghezza;  // cm
+        float atteso;     // cm
+    };
+    const Caso casi[] = {
+        // 10 / 2 = 5; 9.999 / 2 = 4.9995, 5.00 at two decimals: 5; 10.001 / 2 = 5.0005: 5.
+        {.nome = "band 10", .larghezza = 10.0f, .atteso = 5.0f},
+        {.nome = "band 10 a float step below", .larghezza = 9.99999f, .atteso = 5.0f},
+        {.nome = "band 9.999", .larghezza = 9.999f, .atteso = 5.0f},
+        {.nome = "band 10.001", .larghezza = 10.001f, .atteso = 5.0f},
+        // 11 / 2 = 5.5, hundredths 50: 5; 11.02 / 2 = 5.51: 5.5.
+        {.nome = "band 11", .larghezza = 11.0f, .atteso = 5.0f},
+        {.nome = "band 11.02", .larghezza = 11.02f, .atteso = 5.5f},
+        // 15 / 2 = 7.5, hundredths 50: 7; 15.001 / 2 = 7.5005, 7.50: 7; 15.02 / 2 = 7.51: 7.5.
+        {.nome = "band 15", .larghezza = 15.0f, .atteso = 7.0f},
+        {.nome = "band 15 a float step above", .larghezza = 15.00001f, .atteso = 7.0f},
+        {.nome = "band 15.001", .larghezza = 15.001f, .atteso = 7.0f},
+        {.nome = "band 15.02", .larghezza = 15.02f, .atteso = 7.5f},
+        // 20 / 2 = 10, kept; 19.999 / 2 = 9.9995, 10.00: 10; 20.001 / 2 = 10.0005 to the whole cm: 10.
+        {.nome = "band 20", .larghezza = 20.0f, .atteso = 10.0f},
+        {.nome = "band 20 a float step below", .larghezza = 19.99999f, .atteso = 10.0f},
+        {.nome = "band 19.999", .larghezza = 19.999f, .atteso = 10.0f},
+        {.nome = "band 20.001", .larghezza = 20.001f, .atteso = 10.0f},
+        // 30 / 2 = 15, kept. Seen: the corners gave 29.99998, whose half
+        // 14.99999 went to the whole cm, 14; a float step above 30, 15.00001
+        // went to 10 x (1.500001 at two decimals, 1.50: 1) = 10.
+        {.nome = "band 30", .larghezza = 30.0f, .atteso = 15.0f},
+        {.nome = "band 30 as the corners gave it", .larghezza = 29.99998f, .atteso = 15.0f},
+        {.nome = "band 30 a float step above", .larghezza = 30.00002f, .atteso = 15.0f},
+        // Neighbours the file tells apart: 29.999 / 2 = 14.9995 to the whole
+        // cm, 14; 30.001 / 2 = 15.0005, 10 x (1.50005 at two decimals: 1) = 10.
+        {.nome = "band 29.999", .larghezza = 29.999f, .atteso = 14.0f},
+        {.nome = "band 30.001", .larghezza = 30.001f, .atteso = 10.0f},
+    };
+    Impostazioni imp;
+    ValoriDefault(imp);
+    imp.PassoMaxIntegrativa = 100.0f;
+    for (const Caso& c : casi) EXPECT_FLOAT_EQ(PassoProposto(imp, 12, 0.0f, c.larghezza), c.atteso) << c.nome;
+}

@@ -145,7 +145,7 @@ const Dialogo Zona{
     .Apri = ApriZona,
     .Digita = [](Banco& b, int id, std::string& testo) {
         const Vista vista;
-        return ValidaVoceZona(b.zona, b.s.stato, vista, b.finestra, id, testo, Attuale) !=
+        return ValidaVoceZona(b.zona, b.s.stato, b.s.imp, vista, b.finestra, id, testo, Attuale) !=
                EsitoVoceZona::Rifiutata;
     },
     .Conferma = ConfermaZona,

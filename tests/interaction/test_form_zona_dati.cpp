@@ -124,7 +124,7 @@ TEST_F(FormZonaDati, ValidationAcceptsOrPutsBackTheCurrentText) {
         st.PosCorrente.Passo = 20.0f;
         std::string testo = c.testo;
         FinestraRegistrata detti;
-        const EsitoVoceZona esito = ValidaVoceZona(d, st, vista, detti, c.id, testo, "ATTUALE");
+        const EsitoVoceZona esito = ValidaVoceZona(d, st, s.imp, vista, detti, c.id, testo, "ATTUALE");
         EXPECT_EQ(esito != EsitoVoceZona::Rifiutata, c.accettato) << c.nome;
         EXPECT_EQ(testo == "ATTUALE", !c.accettato) << c.nome;
         // A refusal says why, once; the old value comes back only with it.
@@ -135,18 +135,65 @@ TEST_F(FormZonaDati, ValidationAcceptsOrPutsBackTheCurrentText) {
     }
 }
 
-TEST_F(FormZonaDati, DiameterRoundsHalvesToEvenAndSetsTheGrips) {
-    for (const auto& [testo, atteso] : {std::pair{"12,5", 12}, std::pair{"13.5", 14}}) {
-        std::string t = testo;
+// The diameter kept is shown, and the bars are anchored with it: their run
+// between the anchorages stays, their length follows. 12 mm bars anchor in
+// 62 cm; 14 mm ones in 73 cm (C25/30, B450C): a length 2 x 11 cm longer.
+TEST_F(FormZonaDati, DiameterRoundsHalvesToEvenAnchorsTheBarsAndSetsTheGrips) {
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        int diametro;
+        std::string mostrato;
+        float ancoraggio;
+    };
+    const Caso casi[] = {
+        {.nome = "decimal comma", .testo = "12,5", .diametro = 12, .mostrato = " 12", .ancoraggio = 62.0f},
+        {.nome = "half to even", .testo = "13.5", .diametro = 14, .mostrato = " 14", .ancoraggio = 73.0f},
+    };
+    const DatiFormZona aperto = dati;
+    ASSERT_FLOAT_EQ(aperto.Ancoraggio, 62.0f);
+    for (const Caso& c : casi) {
+        DatiFormZona d = aperto;
+        std::string t = c.testo;
         s.stato.MostraManiglie = 0;
-        EXPECT_EQ(ValidaVoceZona(dati, s.stato, vista, finestra, VoceZona::Diametro, t, ""),
-                  EsitoVoceZona::DiametroCambiato);
-        EXPECT_EQ(s.stato.PosCorrente.Diametro, atteso) << testo;
-        EXPECT_EQ(s.stato.MostraManiglie, 1);
+        EXPECT_EQ(ValidaVoceZona(d, s.stato, s.imp, vista, finestra, VoceZona::Diametro, t, ""),
+                  EsitoVoceZona::DiametroCambiato)
+            << c.nome;
+        EXPECT_EQ(s.stato.PosCorrente.Diametro, c.diametro) << c.nome;
+        EXPECT_EQ(t, c.mostrato) << c.nome;
+        EXPECT_FLOAT_EQ(d.Ancoraggio, c.ancoraggio) << c.nome;
+        EXPECT_FLOAT_EQ(d.LungFerri - 2 * d.Ancoraggio, aperto.LungFerri - 2 * aperto.Ancoraggio) << c.nome;
+        EXPECT_EQ(s.stato.MostraManiglie, 1) << c.nome;
     }
-    const float anc = dati.Ancoraggio;
-    EXPECT_FLOAT_EQ(dati.Ancoraggio, anc);
     EXPECT_FLOAT_EQ(s.stato.XMedio, (s.stato.XA + s.stato.XB) / 2);
+}
+
+// Every accepted value reads back as the dialog keeps it, in the dialog's
+// form: what is stored, not what was typed.
+TEST_F(FormZonaDati, AnAcceptedValueShowsWhatIsKept) {
+    struct Caso {
+        const char* nome;
+        int id;
+        std::string testo;
+        std::string mostrato;
+    };
+    const Caso casi[] = {
+        {.nome = "spacing to one decimal", .id = VoceZona::Passo, .testo = "12.3456", .mostrato = "12.3"},
+        {.nome = "centre with a comma", .id = VoceZona::XCentro, .testo = "150,55", .mostrato = "150.6"},
+        {.nome = "centre as text", .id = VoceZona::YCentro, .testo = "abc", .mostrato = "0.0"},
+        {.nome = "length", .id = VoceZona::LungFerri, .testo = "400", .mostrato = "400.0"},
+        {.nome = "width", .id = VoceZona::LarghezzaTratto, .testo = " 60.04", .mostrato = "60.0"},
+        {.nome = "twin", .id = VoceZona::DuplicaOpposto, .testo = "true", .mostrato = "1"},
+    };
+    for (const Caso& c : casi) {
+        DatiFormZona d = dati;
+        StatoInterfaccia st = s.stato;
+        std::string t = c.testo;
+        EXPECT_EQ(ValidaVoceZona(d, st, s.imp, vista, finestra, c.id, t, "ATTUALE"), EsitoVoceZona::Accettata)
+            << c.nome;
+        EXPECT_EQ(t, c.mostrato) << c.nome;
+        EXPECT_EQ(t, TestoVoceZona(c.id, d, st)) << c.nome;
+    }
 }
 
 TEST_F(FormZonaDati, TheTwinItemOnlyForANewZoneOfTwoFacesOutsideTheFaceCopy) {
@@ -269,7 +316,7 @@ TEST_P(DiametroZona, DentroIlCampoDelFileORifiutato) {
     const CasoDiametro& c = GetParam();
     std::string testo = c.testo;
     const EsitoVoceZona esito =
-        ValidaVoceZona(dati, s.stato, vista, finestra, VoceZona::Diametro, testo, " 12");
+        ValidaVoceZona(dati, s.stato, s.imp, vista, finestra, VoceZona::Diametro, testo, " 12");
     if (c.atteso == 0) {
         EXPECT_EQ(esito, EsitoVoceZona::Rifiutata);
         EXPECT_EQ(testo, " 12");
@@ -332,6 +379,60 @@ TEST(FormZonaDatiObliqua, TheReportCountsTheBarsOfTheStoredZone) {
     EXPECT_NEAR(std::stof(lunghezza), memorizzata.Massima, 0.05f);
     const std::size_t punto = lunghezza.find('.');
     EXPECT_TRUE(punto == std::string::npos || lunghezza.size() - punto == 2) << lunghezza;
+}
+
+// "Ok" on the values the dialog opened with keeps the zone it opened on:
+// rebuilt about its centre along the wall's directions, from its corners as
+// they fall, the dialog opened again reads what it showed. Built as a box
+// along x and y, a zone on walls turned to 75/165 degrees grew from 260 to
+// 430 cm at the first "Ok" and 530 at the second.
+TEST(FormZonaDatiObliqua, OkOnTheValuesItOpenedWithKeepsTheZone) {
+    struct Caso {
+        const char* nome;
+        bool assi = false;     // the test wall's own directions along the axes
+        float gradi1, gradi2;  // else the file's angles of the two directions
+        int direzione;
+        float x1, y1, x2, y2;  // the corners picked
+    };
+    const Caso casi[] = {
+        {.nome = "75/165, bars of direction 1", .gradi1 = 75, .gradi2 = 165, .direzione = 0,
+         .x1 = 150, .y1 = 100, .x2 = 250, .y2 = 200},
+        {.nome = "75/165, bars of direction 2", .gradi1 = 75, .gradi2 = 165, .direzione = 1,
+         .x1 = 150, .y1 = 100, .x2 = 250, .y2 = 200},
+        {.nome = "60/100, bars of direction 1", .gradi1 = 60, .gradi2 = 100, .direzione = 0,
+         .x1 = 150, .y1 = 100, .x2 = 250, .y2 = 200},
+        // A strip of 30 about x = 115.5: snapped to the whole cm, its sides
+        // at 100.5 and 130.5 went to 100 and 130 (halves to even), the zone
+        // moved by half a cm.
+        {.nome = "axes, a centre at half a cm", .assi = true, .gradi1 = 0, .gradi2 = 0, .direzione = 0,
+         .x1 = 100, .y1 = 60, .x2 = 131, .y2 = 200},
+    };
+    constexpr float Pi = 3.14159265f;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SessionePosizioni base;
+        Sessione& s = base.S;
+        Parete& parete = s.parete;
+        if (!c.assi) {
+            parete.AngoloArm1 = c.gradi1 * Pi / 180.0f;
+            parete.AngoloArm2 = parete.AngoloArm1 - c.gradi2 * Pi / 180.0f;
+            CalcolaDirezioni(parete);
+            CodaGeometria(parete, s.stato);
+        }
+        StatoInterfaccia& st = s.stato;
+        st.PosCorrente.Tipo = 0;
+        st.PosCorrente.Diametro = 12;
+        st.PosCorrente.Passo = 15.0f;
+        st.DirezioneAttiva = c.direzione;
+        ImpostaZonaDaPunti(st, parete, s.imp, c.x1, c.y1, c.x2, c.y2);
+        const std::vector<VoceForm> aperte = VociFormZona(ApriFormZona(st, s.imp), parete, st);
+        for (int volta = 1; volta <= 2; ++volta) {
+            DatiFormZona dati = ApriFormZona(st, s.imp);
+            FinestraRegistrata finestra;
+            OkFormZona(dati, s, finestra);
+            EXPECT_EQ(VociFormZona(ApriFormZona(st, s.imp), parete, st), aperte) << "Ok " << volta;
+        }
+    }
 }
 
 namespace {

@@ -53,12 +53,12 @@ void Zona(BancoAssi& p, Sorteggio& c) {
     DatiFormZona dati = ApriFormZona(st, s.imp);
     const Vista& vista = p.banco->vista;
     std::string testo = c.Uno({"6", "32767", std::to_string(c.Intero(6, 30))});
-    (void)ValidaVoceZona(dati, st, vista, p.finestra, VoceZona::Diametro, testo, "");
+    (void)ValidaVoceZona(dati, st, s.imp, vista, p.finestra, VoceZona::Diametro, testo, "");
     testo = c.Uno({"4", "200", "12.3456", c.Numero(4, 200)});
-    (void)ValidaVoceZona(dati, st, vista, p.finestra, VoceZona::Passo, testo, "");
+    (void)ValidaVoceZona(dati, st, s.imp, vista, p.finestra, VoceZona::Passo, testo, "");
     if (DuplicaOffertaZona(s.parete, st)) {
         testo = c.Moneta() ? "1" : "0";
-        (void)ValidaVoceZona(dati, st, vista, p.finestra, VoceZona::DuplicaOpposto, testo, "");
+        (void)ValidaVoceZona(dati, st, s.imp, vista, p.finestra, VoceZona::DuplicaOpposto, testo, "");
     }
     OkFormZona(dati, s, p.finestra);
     if (st.PosAccettata == 0 || !RitagliaZona(st, s.parete, s.imp)) return;

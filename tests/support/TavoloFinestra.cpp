@@ -22,14 +22,25 @@ void PortaDialoghi::MostraDialogoZona() {
         return ModificaPerimetroZona(s_, v_);
     }
     if (SoloOk) return OkFormZona(dati, s_, f_);
+    if (Zona) {
+        if (Zona->Passo) {
+            std::string testo = *Zona->Passo;
+            (void)ValidaVoceZona(dati, st, s_.imp, v_, f_, VoceZona::Passo, testo, "");
+        }
+        if (Zona->Gemella && DuplicaOffertaZona(s_.parete, st)) {
+            std::string gemella = "1";
+            (void)ValidaVoceZona(dati, st, s_.imp, v_, f_, VoceZona::DuplicaOpposto, gemella, "");
+        }
+        return OkFormZona(dati, s_, f_);
+    }
     if (c_.Intero(0, 9) == 0) return AnnullaFormZona(st);
     std::string testo = c_.Uno({"6", "12", "16", std::to_string(c_.Intero(6, 30))});
-    (void)ValidaVoceZona(dati, st, v_, f_, VoceZona::Diametro, testo, "");
+    (void)ValidaVoceZona(dati, st, s_.imp, v_, f_, VoceZona::Diametro, testo, "");
     testo = c_.Uno({"10", "12.5", "20", c_.Numero(8, 40)});
-    (void)ValidaVoceZona(dati, st, v_, f_, VoceZona::Passo, testo, "");
+    (void)ValidaVoceZona(dati, st, s_.imp, v_, f_, VoceZona::Passo, testo, "");
     if (DuplicaOffertaZona(s_.parete, st) && c_.Intero(0, 3) == 0) {
         std::string gemella = "1";
-        (void)ValidaVoceZona(dati, st, v_, f_, VoceZona::DuplicaOpposto, gemella, "");
+        (void)ValidaVoceZona(dati, st, s_.imp, v_, f_, VoceZona::DuplicaOpposto, gemella, "");
     }
     OkFormZona(dati, s_, f_);
 }

@@ -15,19 +15,28 @@
 #include "model/Sessione.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // The zone and ring-beam dialogs: mostly "Ok" with drawn values, now and
 // then "Annulla"; a new zone now and then with its twin on the other face.
 // With SoloOk, "Ok" on the values they open with; with ModificaPerimetro,
-// the zone dialog's next answer is "Modifica perimetro".
+// the zone dialog's next answer is "Modifica perimetro"; with Zona, the zone
+// dialog's answer is "Ok" after the spacing typed, if any, and the twin
+// ticked where it is offered.
 class PortaDialoghi : public PortaTela {
 public:
     PortaDialoghi(Sessione& s, const Vista& v, FinestraRegistrata& f, Sorteggio& c)
         : s_(s), v_(v), f_(f), c_(c) {}
 
+    struct RispostaZona {
+        std::optional<std::string> Passo;  // typed in "Passo [cm]"
+        bool Gemella = false;              // "Armatura uguale sull'altro opposto"
+    };
+
     bool SoloOk = false;
     bool ModificaPerimetro = false;
+    std::optional<RispostaZona> Zona;
 
     void Ridisegna() override {}
     void ImpostaPrompt(const std::string&) override {}

@@ -153,6 +153,37 @@ TEST_F(FormZonaQt, TheGridAndTheReportFollowTheEdits) {
     EXPECT_EQ(s.stato.PosCorrente.Diametro, 16);
 }
 
+// Seen: "Diametro [mm]" := 13.5 and Enter left "13.5" in the grid while 14
+// was stored, and "Lunghezza ferri [cm]" kept its length while the report
+// gave the longer bars "Ok" stores. A zone 80 cm along its vertical bars:
+// 80 + 2 x 62 (12 mm) = 204, trimmed to 200; its run 200 - 124 = 76. With
+// 14 mm bars (73 cm) the run stays: 76 + 146 = 222, trimmed to 220 by "Ok".
+TEST_F(FormZonaQt, AnAcceptedValueShowsWhatIsStoredAndWhatFollowsFromIt) {
+    ImpostaZonaDaPunti(s.stato, s.parete, s.imp, 150, 110, 250, 190);
+    Copione<FormZona>(ospite, [](FormZona& f) {
+        GrigliaProprieta& g = f.Griglia();
+        const auto valore = [&g](int id) { return GrigliaProprieta::Valore(*g.VoceConId(id)); };
+        EXPECT_EQ(valore(VoceZona::LungFerri), QStringLiteral("200.0"));
+        QString testo = QStringLiteral("13.5");
+        g.Validazione(*g.VoceConId(VoceZona::Diametro), testo);
+        EXPECT_EQ(testo, QStringLiteral(" 14"));
+        EXPECT_EQ(valore(VoceZona::LungFerri), QStringLiteral("220.0"));
+        EXPECT_TRUE(f.Testo().toPlainText().contains(QStringLiteral("barre L =  220 cm")))
+            << f.Testo().toPlainText().toStdString();
+        testo = QStringLiteral("12,34");
+        g.Validazione(*g.VoceConId(VoceZona::Passo), testo);
+        EXPECT_EQ(testo, QStringLiteral("12.3"));
+        Clic(f, "Command2");
+    });
+    Mostra();
+    ASSERT_EQ(s.stato.PosAccettata, 1);
+    EXPECT_EQ(s.stato.PosCorrente.Diametro, 14);
+    // Opened again on the zone "Ok" built, the dialog reads what it showed.
+    const DatiFormZona riaperto = ApriFormZona(s.stato, s.imp);
+    EXPECT_EQ(TestoVoceZona(VoceZona::LungFerri, riaperto, s.stato), "220.0");
+    EXPECT_EQ(TestoVoceZona(VoceZona::Passo, riaperto, s.stato), "12.3");
+}
+
 class FormCordoloQt : public ::testing::Test {
 protected:
     void SetUp() override {
