@@ -1,7 +1,6 @@
 #include "interaction/EditorPerimetro.h"
 
 #include "design/Modifica.h"
-#include "interaction/CordoliPerimetro.h"
 #include "model/CampoNumerico.h"
 #include "model/FileArmature.h"
 #include "model/Finestra.h"
@@ -150,15 +149,12 @@ void AssegnaPerimetro(Sessione& sessione, InterfacciaFinestra& finestra) {
     for (int i = 0; i < n; ++i) poligono.push_back(VerticeScritto(PuntoVertice(stato, i)));
     if (n > 0) poligono.push_back(poligono.front());
     const bool esterno = stato.PerimetroInModifica == 0;
-    const std::vector<Punto> esternoPrima = p.PerimetroEsterno;
-    const int numPrima = p.NumPuntiEst;
     (esterno ? p.PerimetroEsterno : p.PerimetroInterno) = poligono;
     if (n != (esterno ? p.NumPuntiEst : p.NumPuntiInt)) {
         p.NumPuntiEst = p.NumPuntiInt = p.NumPuntiContorno = n;
         (esterno ? p.PerimetroInterno : p.PerimetroEsterno) = poligono;
         p.Contorno = poligono;
     }
-    CordoliSeguonoPerimetro(p, esternoPrima, numPrima);
     stato.ModificaPoligono = 0;
     modifica.Conferma();
 }
