@@ -16,8 +16,10 @@ struct ProgettoParete;
 // vertex i beside vertex i; and an outline of the design's own, not the wall
 // file's, has as many vertices as each perimeter. A design written before
 // the outline was kept may pair the wall file's outline with perimeters of
-// other vertex counts: those perimeters are then rings of their own.
-// Rings are judged on the tenth of a cm the files keep of them.
+// other vertex counts: those perimeters are then rings of their own. A
+// vertex repeated right after itself (a side of no length, which the editor
+// lists and a ring beam's side may be left as) is let be. Rings are judged
+// on the tenth of a cm the files keep of them.
 
 // The outline and the two perimeters, each closed (the last element repeats
 // the first).

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,33 +118,97 @@ Sessione SalvataERiaperta(Sessione& s) {
 
 }  // namespace
 
-// Seen on the sample wall: outer vertex 2 (0, 400) typed at x = 600 (a typo
-// for 0) crossed the side from vertex 3 to vertex 4, was assigned without a
-// word and left 76 of 168 distributed bars outside the new outline. Refused
-// now as a far coordinate is: told, nothing changed, no undo step, the
-// editor still open on the list for the engineer to mend.
-TEST(ContornoRegola, UnPerimetroCheSiIncrociaERifiutatoENonCambiaNulla) {
+namespace {
+
+// A polygon the editor cannot assign: the vertices typed into the list of
+// the wall's outer or inner perimeter, and what is told.
+struct Digitato {
+    int vertice;  // 0-based position in the list
+    Punto p;
+};
+
+struct CasoRifiutato {
+    const char* nome = "";
+    const char* file = "PARETE_ESEMPIO.SET";  // a sample wall, else a fixture
+    int perimetro = 0;
+    std::vector<Digitato> digitati{};
+    std::string messaggio{};
+};
+
+void PrintTo(const CasoRifiutato& c, std::ostream* os) { *os << c.nome; }
+
+class EditorRifiuta : public testing::TestWithParam<CasoRifiutato> {};
+
+}  // namespace
+
+// Refused as a far coordinate is: told, nothing changed, no undo step, the
+// editor still open on its list for the engineer to mend.
+TEST_P(EditorRifiuta, DettoENienteCambiato) {
+    const CasoRifiutato& caso = GetParam();
     CartellaTemporanea cartella;
-    Sessione s = Apri(Copia(cartella, PercorsoEsempio("PARETE_ESEMPIO.SET"), "P.SET"));
-    ASSERT_EQ(s.parete.PerimetroEsterno[1], (Punto{0, 400}));
+    const bool esempio = std::string(caso.file) == "PARETE_ESEMPIO.SET";
+    Sessione s = Apri(Copia(cartella, esempio ? PercorsoEsempio(caso.file) : PercorsoFixture(caso.file), "P.SET"));
     FinestraRegistrata finestra;
-    CaricaEditorPerimetro(s, 0);
-    Digita(s.stato, finestra, 1, {600, 400});
+    CaricaEditorPerimetro(s, caso.perimetro);
+    for (const Digitato& d : caso.digitati) Digita(s.stato, finestra, d.vertice, d.p);
     const Parete prima = s.parete;
     const StoriaAnnulla storia = s.storia;
     const std::vector<int> lista = s.stato.OrdineVertici;
 
     EXPECT_FALSE(AssegnaPerimetro(s, finestra));
-    EXPECT_EQ(finestra.Eventi, std::vector<std::string>{
-                                   "Messaggio[Attenzione!|esclamazione] Il perimetro esterno incrocia se "
-                                   "stesso: il lato dal vertice 1 al vertice 2 incontra il lato dal vertice "
-                                   "3 al vertice 4.\nOperazione annullata."});
+    EXPECT_EQ(finestra.Eventi,
+              std::vector<std::string>{"Messaggio[Attenzione!|esclamazione] " + caso.messaggio +
+                                       "\nOperazione annullata."});
     EXPECT_TRUE(s.parete == prima);
     EXPECT_TRUE(s.storia == storia);
     EXPECT_EQ(s.stato.ModificaPoligono, 1);
     EXPECT_EQ(s.stato.OrdineVertici, lista);
+}
 
-    // Mended, it is assigned.
+// The sample wall's outline, clockwise: (0, 0), (0, 400), (500, 400), (500,
+// 250), (800, 250), (800, 0); tests/fixtures/COPERTURA.SET's: (0, 0), (0,
+// 300), (500, 300), (500, 0).
+INSTANTIATE_TEST_SUITE_P(
+    Casi, EditorRifiuta,
+    testing::Values(
+        // Seen: outer vertex 2 (0, 400) typed at x = 600 (a typo for 0) was
+        // assigned without a word and left 76 of 168 distributed bars
+        // outside the new outline.
+        CasoRifiutato{.nome = "Vertice2DellEsempioAX600",
+                      .digitati = {{1, {600, 400}}},
+                      .messaggio = "Il perimetro esterno incrocia se stesso: il lato dal vertice 1 al "
+                                   "vertice 2 incontra il lato dal vertice 3 al vertice 4."},
+        CasoRifiutato{.nome = "VerticeSulLatoInferiore",
+                      .digitati = {{3, {300, 0}}},
+                      .messaggio = "Il perimetro esterno incrocia se stesso: il lato dal vertice 3 al "
+                                   "vertice 4 incontra il lato dal vertice 6 al vertice 1."},
+        CasoRifiutato{.nome = "DueVerticiInUnPunto",
+                      .digitati = {{3, {0, 400}}},
+                      .messaggio = "Il perimetro esterno passa due volte per lo stesso punto: i vertici "
+                                   "2 e 4 coincidono."},
+        CasoRifiutato{.nome = "TuttiSulLatoInferiore",
+                      .file = "COPERTURA.SET",
+                      .perimetro = 1,
+                      .digitati = {{1, {100, 0}}, {2, {300, 0}}},
+                      .messaggio = "Il perimetro interno non ha area: i suoi vertici stanno tutti su una "
+                                   "retta."},
+        // Two vertices exchanged with the count kept: the inner perimeter
+        // runs the other way round from the outline it goes with.
+        CasoRifiutato{.nome = "PerimetroInternoControIlContorno",
+                      .file = "COPERTURA.SET",
+                      .perimetro = 1,
+                      .digitati = {{1, {500, 0}}, {3, {0, 300}}},
+                      .messaggio = "Il perimetro interno gira in senso opposto al contorno della parete."}),
+    [](const testing::TestParamInfo<CasoRifiutato>& info) { return info.param.nome; });
+
+// Mended, the list refused is assigned.
+TEST(ContornoRegola, UnPerimetroRifiutatoECorrettoEAssegnato) {
+    CartellaTemporanea cartella;
+    Sessione s = Apri(Copia(cartella, PercorsoEsempio("PARETE_ESEMPIO.SET"), "P.SET"));
+    FinestraRegistrata finestra;
+    CaricaEditorPerimetro(s, 0);
+    Digita(s.stato, finestra, 1, {600, 400});
+    ASSERT_FALSE(AssegnaPerimetro(s, finestra));
     Digita(s.stato, finestra, 1, {0, 420});
     EXPECT_TRUE(AssegnaPerimetro(s, finestra));
     EXPECT_EQ(s.parete.PerimetroEsterno[1], (Punto{0, 420}));

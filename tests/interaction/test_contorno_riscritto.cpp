@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,74 +176,91 @@ protected:
 
 }  // namespace
 
-// Seen: the analysis wrote the wall again with its right side 150 cm
-// shorter; after "Vuoi conservarla?" answered Yes the kept outline replaced
-// the new wall's, reaching 150 cm beyond the concrete, and a zone kept 13 of
-// its 19 bars outside the wall. Now the wall file's outline holds, the zone
-// across the new side is cut to it, the one beyond it removed, both told.
-TEST_F(ContornoRiscritto, UnLatoPiuCortoDi150TieneIlContornoDelFile) {
-    Riscrivi(1900.0);
-    Riapri();
-    EXPECT_TRUE(Chiesto());
-    ContornoDelFile();
-    EXPECT_EQ(s.parete.Contorno[5], (Punto{650, 0}));
-    EXPECT_EQ(finestra.Messaggi(),
-              (std::vector<std::string>{MessaggioContornoAbbandonato(file), MessaggioZonaEliminata(3)}));
-    EXPECT_EQ(s.parete.UltPosizione, 1);
-    ZoneNelMuro(650.0f);
-    // The design written again keeps no outline: it is the wall file's.
-    EXPECT_EQ(TestoArmature(s.parete).find("CONTORNO"), std::string::npos);
-}
+namespace {
 
-// Seen: with the wall file dated as the reinforcement file says, no
-// question at all was asked. The outline is told all the same.
-TEST_F(ContornoRiscritto, ConLaStessaDataIlContornoEDettoComunque) {
-    Riscrivi(1900.0, {}, true);
-    Riapri();
-    EXPECT_FALSE(Chiesto());
-    ContornoDelFile();
-    EXPECT_TRUE(Detto(MessaggioContornoAbbandonato(file)));
-    EXPECT_TRUE(Detto(MessaggioZonaEliminata(3)));
-    ZoneNelMuro(650.0f);
-}
-
-// Seen: 200 cm longer, 54 of 348 nodes lay outside the kept outline, their
-// missing area counting the distributed layer as provided. Now every node
-// lies in the outline the bars are laid in.
-TEST_F(ContornoRiscritto, UnLatoPiuLungoDi200NonLasciaNodiFuori) {
-    // The analysis meshes the new part: the nodes right of x = 1850, 200
-    // cm further right.
+// The nodes the analysis gives a wall 200 cm longer on the right: those of
+// the sample right of x = 1850, 200 cm further right, numbered from 2001 on.
+std::vector<std::string> NodiAggiunti() {
     std::vector<std::string> nuovi;
     std::istringstream righe(Contenuto(PercorsoEsempio("PARETE_ESEMPIO.SET")));
     for (std::string riga; std::getline(righe, riga);) {
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
         std::istringstream valori(riga);
         int id = 0;
         double x = 0, y = 0;
         std::string resto;
         if (riga.find("Nodo") == std::string::npos || !(valori >> id >> x >> y) || x <= 1850.0) continue;
         std::getline(valori, resto);
-        nuovi.push_back(std::to_string(id + 1000) + " " + std::to_string(x + 200.0) + " " + std::to_string(y) +
-                        (resto.back() == '\r' ? resto.substr(0, resto.size() - 1) : resto));
+        nuovi.push_back(std::to_string(id + 1000) + " " + std::to_string(x + 200.0) + " " + std::to_string(y) + resto);
     }
-    ASSERT_GT(nuovi.size(), 40u);
-    Riscrivi(2250.0, nuovi);
+    return nuovi;
+}
+
+struct CasoRiscritto {
+    const char* nome = "";
+    double destra = 0.0;  // the right side, absolute x
+    bool stessaData = false;
+    bool nodiAggiunti = false;
+    bool chiesto = true;          // "Vuoi conservarla?" asked
+    std::vector<int> eliminate{};  // the zones removed, by number
+};
+
+void PrintTo(const CasoRiscritto& c, std::ostream* os) { *os << c.nome; }
+
+class Riscritto : public ContornoRiscritto, public testing::WithParamInterface<CasoRiscritto> {};
+
+}  // namespace
+
+// The wall file's outline holds, with perimeters equal to it; the zone
+// across a side that moved in is cut to it, one beyond it removed, and that
+// is told after the outline; every zone bar lies in the wall, every node in
+// the outline the bars are laid in, and the design written again keeps no
+// outline of its own.
+TEST_P(Riscritto, TieneIlContornoDelFile) {
+    const CasoRiscritto& caso = GetParam();
+    const std::vector<std::string> nuovi = caso.nodiAggiunti ? NodiAggiunti() : std::vector<std::string>{};
+    ASSERT_TRUE(!caso.nodiAggiunti || nuovi.size() > 40u);
+    Riscrivi(caso.destra, nuovi, caso.stessaData);
     Riapri();
+    EXPECT_EQ(Chiesto(), caso.chiesto);
     ContornoDelFile();
-    EXPECT_EQ(s.parete.Contorno[5], (Punto{1000, 0}));
-    EXPECT_TRUE(Detto(MessaggioContornoAbbandonato(file)));
+    const float destra = static_cast<float>(caso.destra - 1250.0);
+    EXPECT_EQ(s.parete.Contorno[5], (Punto{destra, 0}));
+    std::vector<std::string> messaggi{MessaggioContornoAbbandonato(file)};
+    for (const int numero : caso.eliminate) messaggi.push_back(MessaggioZonaEliminata(numero));
+    EXPECT_EQ(finestra.Messaggi(), messaggi);
     const Parete& p = s.parete;
-    ASSERT_EQ(p.NumNodi, 300 + static_cast<int>(nuovi.size()));
+    EXPECT_EQ(p.NumNodi, 300 - (caso.destra < 2050.0 ? 41 : 0) + static_cast<int>(nuovi.size()));
+    EXPECT_EQ(p.UltPosizione, 2 - static_cast<int>(caso.eliminate.size()));
+    ZoneNelMuro(destra);
     int fuori = 0;
     for (int i = 0; i < p.NumNodi; ++i)
         if (!PuntoInPerimetro(p, p.Nodi[i].X, p.Nodi[i].Y, -1)) ++fuori;
-    EXPECT_EQ(fuori, 0);
-    const float destraDir1 = std::max_element(p.ContornoDir1.begin(), p.ContornoDir1.end(), [](Punto a, Punto b) {
-                                 return a.X < b.X;
-                             })->X;
-    EXPECT_FLOAT_EQ(destraDir1, 1000.0f - p.Copriferro);
-    // No zone lay beyond the old side: all three stay.
-    EXPECT_EQ(p.UltPosizione, 2);
+    EXPECT_EQ(fuori, 0) << "of " << p.NumNodi << " nodes";
+    const auto destraDir1 =
+        std::max_element(p.ContornoDir1.begin(), p.ContornoDir1.end(), [](Punto a, Punto b) { return a.X < b.X; });
+    EXPECT_FLOAT_EQ(destraDir1->X, destra - p.Copriferro);
+    EXPECT_EQ(TestoArmature(p).find("CONTORNO"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Riscritto,
+    testing::Values(
+        // Seen: after "Vuoi conservarla?" answered Yes the kept outline
+        // replaced the new wall's, reaching 150 cm beyond the concrete, and a
+        // zone kept 13 of its 19 bars outside the wall.
+        CasoRiscritto{.nome = "LatoDestroPiuCortoDi150", .destra = 1900.0, .eliminate = {3}},
+        // Seen: with the wall file dated as the reinforcement file says, no
+        // question at all was asked. The outline is told all the same.
+        CasoRiscritto{.nome = "LatoDestroPiuCortoDi150ConLaStessaData",
+                      .destra = 1900.0,
+                      .stessaData = true,
+                      .chiesto = false,
+                      .eliminate = {3}},
+        // Seen: 54 of 348 nodes lay outside the kept outline, their missing
+        // area counting the distributed layer as provided.
+        CasoRiscritto{.nome = "LatoDestroPiuLungoDi200", .destra = 2250.0, .nodiAggiunti = true}),
+    [](const testing::TestParamInfo<CasoRiscritto>& info) { return info.param.nome; });
 
 // The analysis wrote the wall again with the same outline (the results
 // changed): the edited outline stays, as before.
