@@ -150,6 +150,20 @@ INSTANTIATE_TEST_SUITE_P(
                             C({{0, 0}, {0, 300}, {500, 0}})},
                    .anello = AnelloParete::Esterno,
                    .motivo = "il perimetro esterno gira in senso opposto al contorno della parete."},
+        // A vertex typed onto the one before it: a side of no length, let be.
+        CasoRegola{.nome = "LatoSenzaLunghezza",
+                   .dati = {C({{0, 0}, {0, 300}, {500, 0}, {300, 0}}),
+                            C({{0, 0}, {0, 300}, {0, 300}, {500, 0}}),
+                            C({{0, 0}, {0, 300}, {500, 0}, {300, 0}})},
+                   .atteso = AnelliParete{C({{0, 0}, {0, 300}, {500, 0}, {300, 0}}),
+                                          C({{0, 0}, {0, 300}, {0, 300}, {500, 0}}),
+                                          C({{0, 0}, {0, 300}, {500, 0}, {300, 0}})}},
+        // Its vertices are still counted as listed: the crossing sides run
+        // from vertex 2 to 3 and from 5 to 1, vertex 4 repeating 3.
+        CasoRegola{.nome = "IncrociatoConUnLatoSenzaLunghezza",
+                   .dati = {C({{0, 0}, {0, 300}, {500, 0}, {500, 0}, {500, 300}}), C(Orario), C(Orario)},
+                   .motivo = "il contorno della parete incrocia se stesso: il lato dal vertice 2 al "
+                             "vertice 3 incontra il lato dal vertice 5 al vertice 1."},
         CasoRegola{.nome = "MenoDiTreVertici",
                    .dati = {C(Orario), C(Orario), C({{0, 0}, {10, 0}})},
                    .anello = AnelloParete::Interno,
