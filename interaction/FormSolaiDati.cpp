@@ -2,6 +2,7 @@
 
 #include "design/Modifica.h"
 #include "drawing/SolaiPareti.h"
+#include "interaction/PerimetriBanda.h"
 #include "model/CampoNumerico.h"
 #include "model/FileArmature.h"
 #include "model/FileSolai.h"
@@ -147,6 +148,7 @@ bool ConfermaFormSolai(Sessione& sessione, InterfacciaFinestra& finestra) {
     aggiorna(p, s.Coordinata, s.Spessore1, s.Spessore2);
     VerticiSpostatiScritti(p.PerimetroEsterno, esterno);
     VerticiSpostatiScritti(p.PerimetroInterno, interno);
+    if (!PerimetriDellaBanda(p, finestra)) return false;
     if (k > ultimo) {
         if (static_cast<int>(lista.size()) <= k) lista.resize(k + 1);
         ultimo = k;

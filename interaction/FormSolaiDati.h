@@ -48,6 +48,7 @@ void CambioVoceSolaio(Sessione& sessione, int id, bool spuntata);
 // into the perimeters (taking back the old one of a moved band; the vertices
 // it moves as the file keeps them), stores the record, sorts its list and
 // runs the geometry and reinforcement tails; a ring beam on a side the band
-// moved follows it in the same change.
-// True when stored.
+// moved follows it in the same change. A band that leaves a perimeter
+// breaking the rule of model/RegolaContorno.h is refused as
+// interaction/PerimetriBanda.h tells, with nothing stored. True when stored.
 bool ConfermaFormSolai(Sessione& sessione, InterfacciaFinestra& finestra);

@@ -4,6 +4,7 @@
 #include "drawing/SolaiPareti.h"
 #include "drawing/Vista.h"
 #include "interaction/AssegnaSez.h"
+#include "interaction/PerimetriBanda.h"
 #include "model/Numeri.h"
 #include "model/Sessione.h"
 
@@ -40,6 +41,7 @@ DopoEvento ModificaOCancella(ContestoModi& c, float x, float y) {
             EliminaSolaio(s.parete, k);
         else
             EliminaParete(s.parete, k);
+        if (!PerimetriDellaBanda(s.parete, c.finestra)) return DopoEvento::Ridisegna;
         modifica.Conferma();
         return DopoEvento::Nulla;
     }
