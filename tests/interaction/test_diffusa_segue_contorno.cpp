@@ -9,7 +9,8 @@
 #include "design/ArmaturaDiffusa.h"
 #include "design/CaricaProgetto.h"
 #include "design/Modifica.h"
-#include "design/PredicatiEsatti.h"
+#include "design/ConfiniZone.h"
+#include "design/RegioneZona.h"
 #include "design/Ridisegna.h"
 #include "drawing/Vista.h"
 #include "interaction/EditorPerimetro.h"
@@ -27,15 +28,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Anello = std::vector<PuntoPreciso>;
 
 // Length (cm) and weight (kg) of the four layers: direction 1 and 2 of
 // "lato +", then of "lato -".
@@ -71,44 +69,11 @@ const Caso Casi[] = {
     {.nome = "AperturaAppenaDentro", .x = 703.0f},
 };
 
-Anello Precisi(const std::vector<Punto>& punti, int n) {
-    Anello r;
-    for (int i = 0; i < n && i < static_cast<int>(punti.size()); ++i) r.push_back({punti[i].X, punti[i].Y});
-    return r;
-}
-
-double DistanzaDalBordo(const Anello& anello, PuntoPreciso p) {
-    double d = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < anello.size(); ++i) {
-        const PuntoPreciso a = anello[i], b = anello[(i + 1) % anello.size()];
-        const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
-        const double t = l2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-        d = std::min(d, std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy));
-    }
-    return d;
-}
-
 // Where the bars of a direction may lie: inside its reinforcement contour
-// and outside every enlarged opening, 0.01 cm either way.
-struct Regione {
-    Anello Contorno;
-    std::vector<Anello> Fori;
-
-    bool Contiene(PuntoPreciso p) const {
-        constexpr double Tolleranza = 0.01;
-        if (PosizioneNellAnello(Contorno, p) == PosizioneInAnello::Fuori &&
-            DistanzaDalBordo(Contorno, p) > Tolleranza)
-            return false;
-        return std::none_of(Fori.begin(), Fori.end(), [&](const Anello& foro) {
-            return PosizioneNellAnello(foro, p) == PosizioneInAnello::Dentro &&
-                   DistanzaDalBordo(foro, p) > Tolleranza;
-        });
-    }
-};
-
-Regione RegioneDi(const Parete& p, int direzione) {
-    Regione r{Precisi(direzione == 0 ? p.ContornoDir1 : p.ContornoDir2, p.NumPuntiArm), {}};
-    for (int k = 0; k < p.NumAperture; ++k) r.Fori.push_back(Precisi(p.ForiArmatura[k], p.PuntiApertura[k]));
+// and outside every enlarged opening.
+ConfiniZone RegioneDi(const Parete& p, int direzione) {
+    ConfiniZone r{{AnelloPreciso(direzione == 0 ? p.ContornoDir1 : p.ContornoDir2, p.NumPuntiArm)}, {}};
+    for (int k = 0; k < p.NumAperture; ++k) r.Fori.push_back(AnelloPreciso(p.ForiArmatura[k], p.PuntiApertura[k]));
     return r;
 }
 
@@ -197,14 +162,14 @@ TEST_P(DiffusaSegueContorno, NessunaBarraFuoriDalContornoONelleAperture) {
     const std::vector<EntitaDxf> barre = BarrePianta(s);
     ASSERT_FALSE(barre.empty());
     for (const EntitaDxf& b : barre) {
-        const Regione regione = RegioneDi(s.parete, b.Layer == "ARM_DIFFUSA1" ? 0 : 1);
+        const ConfiniZone regione = RegioneDi(s.parete, b.Layer == "ARM_DIFFUSA1" ? 0 : 1);
         const PuntoPreciso a{b.Valori[0], b.Valori[1]}, z{b.Valori[2], b.Valori[3]};
         // Every half centimetre along the bar, both ends included.
         const int passi = static_cast<int>(std::ceil(std::hypot(z.X - a.X, z.Y - a.Y) * 2.0));
         for (int i = 0; i <= passi; ++i) {
             const double t = passi > 0 ? static_cast<double>(i) / passi : 0.0;
             const PuntoPreciso q{a.X + t * (z.X - a.X), a.Y + t * (z.Y - a.Y)};
-            ASSERT_TRUE(regione.Contiene(q))
+            ASSERT_TRUE(PuntoNelMuro(q, regione, 0.01))
                 << b.Layer << " bar (" << a.X << ", " << a.Y << ")-(" << z.X << ", " << z.Y
                 << ") at (" << q.X << ", " << q.Y << ")";
         }

@@ -18,6 +18,7 @@
 // (x 3..L - 3), one every 20 cm: as many as the markers of a face.
 
 #include "design/AnnullaModifica.h"
+#include "design/ArmaturaDiffusa.h"
 #include "design/CaricaProgetto.h"
 #include "design/Ridisegna.h"
 #include "design/SalvaPareteComando.h"
@@ -29,6 +30,7 @@
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "FlussoDxfRegistrato.h"
+#include "TelaRegistrata.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,30 @@ protected:
         }));
     }
 
+    // The bars of both faces the plan lays across the two sections: the
+    // vertical ones through y = 150, the horizontal ones through x = 1,500.
+    int BarreTagliateInPianta() const {
+        BancoDisegno banco;
+        banco.Imp = s.imp;
+        banco.Imp.ScalaDxf = 1.0f;
+        for (int lato = 0; lato < 2; ++lato) ArmaturaDiffusa(s.parete, 0.0f, 0.0f, lato, banco.InDxf());
+        int n = 0;
+        for (const EntitaDxf& e : banco.Flusso.DiTipo("LINE")) {
+            const auto& v = e.Valori;
+            const bool verticale = e.Layer == "ARM_DIFFUSA1";
+            const float taglio = verticale ? 150.0f : 1500.0f;
+            const float a = verticale ? v[1] : v[0], b = verticale ? v[3] : v[2];
+            if (std::min(a, b) <= taglio && taglio <= std::max(a, b)) ++n;
+        }
+        return n;
+    }
+
+    // The sheet shows as many bars cut as the plan lays across the sections.
+    void Controlla(int attesi, const char* quando) {
+        EXPECT_EQ(MarkerSulFoglio(), attesi) << quando;
+        EXPECT_EQ(BarreTagliateInPianta(), attesi) << quando;
+    }
+
     CartellaTemporanea cartella;
     std::string file;
     Sessione s;
@@ -123,23 +149,23 @@ protected:
 
 TEST_P(TavolaSegueContorno, IlFoglioTagliaLeBarreDellaPianta) {
     const Caso& c = GetParam();
-    EXPECT_EQ(MarkerSulFoglio(), c.markerPrima);
+    Controlla(c.markerPrima, "as opened");
 
     const float lato = static_cast<float>(c.lunghezza);
     SpostaLatoDestro(0, lato, 2000.0f);
     if (c.ancheInterno) SpostaLatoDestro(1, lato, 2000.0f);
-    EXPECT_EQ(MarkerSulFoglio(), c.markerDopo) << "after the edit";
+    Controlla(c.markerDopo, "after the edit");
 
     AnnullaModifica(s, finestra);
     if (c.ancheInterno) AnnullaModifica(s, finestra);
-    EXPECT_EQ(MarkerSulFoglio(), c.markerPrima) << "after the undo";
+    Controlla(c.markerPrima, "after the undo");
     RipetiModifica(s, finestra);
     if (c.ancheInterno) RipetiModifica(s, finestra);
-    EXPECT_EQ(MarkerSulFoglio(), c.markerDopo) << "after the redo";
+    Controlla(c.markerDopo, "after the redo");
 
     ASSERT_TRUE(ComandoSalva(s, finestra).Riuscito());
     Apri();
-    EXPECT_EQ(MarkerSulFoglio(), c.markerDopo) << "after reopening";
+    Controlla(c.markerDopo, "after reopening");
 }
 
 INSTANTIATE_TEST_SUITE_P(
