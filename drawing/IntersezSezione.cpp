@@ -84,7 +84,8 @@ std::vector<Punto> Apertura(const Parete& parete, int k) {
 
 // The first n points of punti (all of them when fewer).
 std::span<const Punto> Primi(const std::vector<Punto>& punti, int n) {
-    return std::span(punti).first(static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(punti.size()))));
+    const int quanti = std::clamp(n, 0, static_cast<int>(punti.size()));
+    return std::span(punti).first(static_cast<std::size_t>(quanti));
 }
 
 // The pieces of section k inside the ring contorno and outside every ring of
@@ -95,7 +96,8 @@ std::vector<float> TrattiNellaRegione(const Parete& parete, int k, std::span<con
                                       std::span<const std::vector<Punto>> fori,
                                       bool finoAgliEstremi) {
     std::vector<float> pezzi;
-    if (k < 0 || k > parete.UltSezione || k >= static_cast<int>(parete.Sezioni.size())) return pezzi;
+    if (k < 0 || k > parete.UltSezione || k >= static_cast<int>(parete.Sezioni.size()))
+        return pezzi;
     const LineaSezione& sezione = parete.Sezioni[k];
     const std::optional<Linea> linea = LineaDi(sezione);
     if (!linea) return pezzi;
@@ -160,8 +162,8 @@ void AggiungiAttraversamenti(const LineaSezione& sezione, std::span<const Punto>
 std::vector<float> IntersezSezPerimEst(const Parete& parete, int k) {
     std::vector<std::vector<Punto>> aperture;
     for (int a = 0; a < parete.NumAperture; ++a) aperture.push_back(Apertura(parete, a));
-    return TrattiNellaRegione(parete, k, Primi(parete.PerimetroEsterno, parete.NumPuntiEst), aperture,
-                              false);
+    const std::span<const Punto> perimetro = Primi(parete.PerimetroEsterno, parete.NumPuntiEst);
+    return TrattiNellaRegione(parete, k, perimetro, aperture, false);
 }
 
 std::vector<float> TrattiDiffusaTagliata(const Parete& parete, int k) {

@@ -63,7 +63,8 @@ void Intervalli(const Parete& parete, const SolaioParete& el, const Asse& asse,
     std::vector<std::vector<Punto>> aperture(std::max(parete.NumAperture, 0));
     for (int k = 0; k < parete.NumAperture; ++k) {
         const int nv = parete.PuntiApertura[k];
-        for (int j = 0; j < nv; ++j) aperture[k].push_back({parete.XApertura(k, j), parete.YApertura(k, j)});
+        for (int j = 0; j < nv; ++j)
+            aperture[k].push_back({parete.XApertura(k, j), parete.YApertura(k, j)});
         for (int j = 0; j < nv; ++j)
             AggiungiIncrocio(l1, l2, aperture[k][j], aperture[k][j + 1 == nv ? 0 : j + 1], lista);
     }

@@ -14,7 +14,8 @@ bool SulLato(const Punto& a, const Punto& b, const Punto& p) {
     const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
     const double px = static_cast<double>(p.X) - a.X, py = static_cast<double>(p.Y) - a.Y;
     const double lunghezza2 = dx * dx + dy * dy;
-    const double f = lunghezza2 > 0.0 ? std::clamp((px * dx + py * dy) / lunghezza2, 0.0, 1.0) : 0.0;
+    const double f =
+        lunghezza2 > 0.0 ? std::clamp((px * dx + py * dy) / lunghezza2, 0.0, 1.0) : 0.0;
     const double ex = px - f * dx, ey = py - f * dy;
     return ex * ex + ey * ey <= t * t;
 }

@@ -72,8 +72,10 @@ const Caso Casi[] = {
 // Where the bars of a direction may lie: inside its reinforcement contour
 // and outside every enlarged opening.
 ConfiniZone RegioneDi(const Parete& p, int direzione) {
-    ConfiniZone r{{AnelloPreciso(direzione == 0 ? p.ContornoDir1 : p.ContornoDir2, p.NumPuntiArm)}, {}};
-    for (int k = 0; k < p.NumAperture; ++k) r.Fori.push_back(AnelloPreciso(p.ForiArmatura[k], p.PuntiApertura[k]));
+    const std::vector<Punto>& contorno = direzione == 0 ? p.ContornoDir1 : p.ContornoDir2;
+    ConfiniZone r{{AnelloPreciso(contorno, p.NumPuntiArm)}, {}};
+    for (int k = 0; k < p.NumAperture; ++k)
+        r.Fori.push_back(AnelloPreciso(p.ForiArmatura[k], p.PuntiApertura[k]));
     return r;
 }
 
@@ -104,7 +106,8 @@ void TogliApertura(Sessione& s, int k) {
     for (int a = 0; a < p.NumAperture; ++a) {
         if (a == k) continue;
         std::vector<Punto> anello;
-        for (int j = 0; j < p.PuntiApertura[a]; ++j) anello.push_back({p.XApertura(a, j), p.YApertura(a, j)});
+        for (int j = 0; j < p.PuntiApertura[a]; ++j)
+            anello.push_back({p.XApertura(a, j), p.YApertura(a, j)});
         restano.push_back(anello);
     }
     p.NumAperture = 0;

@@ -54,8 +54,8 @@ std::string FileParete(int lunghezza) {
     int id = 1;
     for (int r = 0; r < righe; ++r)
         for (int c = 0; c < colonne; ++c)
-            t += std::to_string(id++) + " " + std::to_string(100 * c) + " " + std::to_string(100 * r) +
-                 " 3 3 3 3 Nodo\n";
+            t += std::to_string(id++) + " " + std::to_string(100 * c) + " " +
+                 std::to_string(100 * r) + " 3 3 3 3 Nodo\n";
     return t + "0 0 0 0 0 Dati lati\n0 Fine\n";
 }
 
@@ -122,7 +122,8 @@ protected:
         BancoDisegno banco;
         banco.Imp = s.imp;
         banco.Imp.ScalaDxf = 1.0f;
-        for (int lato = 0; lato < 2; ++lato) ArmaturaDiffusa(s.parete, 0.0f, 0.0f, lato, banco.InDxf());
+        for (int lato = 0; lato < 2; ++lato)
+            ArmaturaDiffusa(s.parete, 0.0f, 0.0f, lato, banco.InDxf());
         int n = 0;
         for (const EntitaDxf& e : banco.Flusso.DiTipo("LINE")) {
             const auto& v = e.Valori;

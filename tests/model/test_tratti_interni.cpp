@@ -15,7 +15,8 @@ std::vector<Punto> Riquadro(float x1, float y1, float x2, float y2) {
 }
 
 // The wall 0..500 x 0..300 with a V cut into its top down to (250, 150).
-const std::vector<Punto> ConTaglio = {{0, 0}, {0, 300}, {200, 300}, {250, 150}, {300, 300}, {500, 300}, {500, 0}};
+const std::vector<Punto> ConTaglio = {{0, 0},     {0, 300},   {200, 300}, {250, 150},
+                                      {300, 300}, {500, 300}, {500, 0}};
 
 }  // namespace
 
