@@ -13,7 +13,7 @@
 #include "model/LimiteScansione.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
-#include "model/Poligoni.h"
+#include "model/TrattiInterni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,17 +85,6 @@ void Incroci(const std::vector<Punto>& anello, float xa, float xb, float y,
     }
 }
 
-// Whether the piece between two crossings of a line with an odd count is a
-// bar: its middle must lie in the wall and in no opening.
-bool PezzoNellaParete(const Parete& parete, int direzione, float xa, float xb, float y) {
-    float x = 0.0f, ym = 0.0f;
-    RuotaDaDirezione(direzione, (xa + xb) / 2.0f, y, x, ym);
-    if (!PuntoInPerimetro(parete, x, ym, -1)) return false;
-    for (int k = 0; k < parete.NumAperture; ++k)
-        if (PuntoInPerimetro(parete, x, ym, k)) return false;
-    return true;
-}
-
 // Sweeps one layer: calls barra(a, c, y) for every bar, which runs from a to
 // c along the scan line y in the bar frame of the direction.
 template <typename Barra>
@@ -105,8 +94,9 @@ void PercorriBarre(const Parete& parete, const ContornoRuotato& zona, int direzi
     const Rettangolo& box = direzione == 0 ? parete.EstArmDir1 : parete.EstArmDir2;
     const float xa = box.Xmin - MargineScansione;
     const float xb = box.Xmax + MargineScansione;
-    const TrattoScansione tratto = TrattoDirezione(parete, direzione);
-    const float fine = std::min(box.Ymax, tratto.Max);
+    const TrattoScansione tratto = TrattoStrato(parete, direzione);
+    const float fine = tratto.Max;
+    const RegioneMuro regione{zona.Contorno, zona.Fori};
     std::vector<float> incroci;
     std::vector<std::pair<float, float>> barre;
     float y = PrimaLineaNelTratto(box.Ymin + 1.0f, passo, tratto.Min);
@@ -117,17 +107,10 @@ void PercorriBarre(const Parete& parete, const ContornoRuotato& zona, int direzi
         std::sort(incroci.begin(), incroci.end());
         incroci.erase(std::unique(incroci.begin(), incroci.end()), incroci.end());
 
-        barre.clear();
-        const int n = static_cast<int>(incroci.size());
-        if (n >= 2 && n % 2 == 0) {
-            for (int i = 0; i + 1 < n; i += 2) barre.emplace_back(incroci[i], incroci[i + 1]);
-        } else if (n >= 2) {
-            // A line through a contour vertex lost a crossing: keep each piece
-            // that lies in the wall.
-            for (int i = 0; i + 1 < n; ++i)
-                if (PezzoNellaParete(parete, direzione, incroci[i], incroci[i + 1], y))
-                    barre.emplace_back(incroci[i], incroci[i + 1]);
-        }
+        // A line through a vertex of the contour loses a crossing there, and
+        // an opening an outline edit left outside the wall crosses it where
+        // no bar begins: each piece is judged by its middle.
+        TrattiInterni(incroci, [&](float x) { return regione.Contiene({x, y}); }, barre);
 
         for (const auto& [a, c] : barre) barra(a, c, y);
         // A spacing too small to move y on would never end the sweep.
