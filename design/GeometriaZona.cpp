@@ -17,10 +17,19 @@ namespace {
 
 constexpr double MezzoPi = 1.5707963267949;
 
+// A picked length goes down to a multiple of 5 cm as 10 x lunghezza / 10 to
+// a half downwards (hundredths up to 50 give the multiple of 10 below).
+float LunghezzaPresaArrotondata(float lunghezza) { return 10.0f * ArrotondaMezzoGiu(lunghezza / 10.0f); }
+
+// Where the corners come from: picked on the canvas, or the dialog's sizes.
+enum class OrigineAngoli { Presa, Valori };
+
 // Shortens the opposite sides p-q and r-s equally at both ends, so that a
 // length of lunghezza becomes a multiple of 5 cm.
-void AccorciaLati(Punto& p, Punto& q, Punto& r, Punto& s, float lunghezza) {
-    const float e = (lunghezza - LunghezzaZonaArrotondata(lunghezza)) / 2.0f;
+void AccorciaLati(Punto& p, Punto& q, Punto& r, Punto& s, float lunghezza, OrigineAngoli origine) {
+    const float arrotondata =
+        origine == OrigineAngoli::Presa ? LunghezzaPresaArrotondata(lunghezza) : LunghezzaZonaArrotondata(lunghezza);
+    const float e = (lunghezza - arrotondata) / 2.0f;
     const Punto p0 = p, q0 = q, r0 = r, s0 = s;
     PuntoADistanza(p0.X, p0.Y, q0.X, q0.Y, p.X, p.Y, e);
     PuntoADistanza(q0.X, q0.Y, p0.X, p0.Y, q.X, q.Y, e);
@@ -48,7 +57,14 @@ float GradiFerri(const Parete& parete, int direzione) {
 
 }  // namespace
 
-float LunghezzaZonaArrotondata(float lunghezza) { return 10.0f * ArrotondaMezzoGiu(lunghezza / 10.0f); }
+float LunghezzaZonaArrotondata(float lunghezza) {
+    // A length already a multiple of 5 cm (to the thousandths the file keeps
+    // of the corners) stays: as a pick, 305 would go to 10 x (30.5 to a half
+    // downwards) = 300, and the zone would shorten at every "Ok".
+    const float multiplo = 5.0f * std::nearbyint(lunghezza / 5.0f);
+    if (std::fabs(lunghezza - multiplo) < 0.005f) return multiplo;
+    return LunghezzaPresaArrotondata(lunghezza);
+}
 
 void RiquadroZona(PosizioneArm& pos) {
     pos.XMin = pos.XMax = pos.Vertici[0].X;
@@ -62,14 +78,10 @@ void RiquadroZona(PosizioneArm& pos) {
     }
 }
 
-void ImpostaZonaDaPunti(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp,
-                        float x1, float y1, float x2, float y2) {
-    ImpostaZonaDaAngoli(stato, parete, imp, {std::nearbyint(x1), std::nearbyint(y1)},
-                        {std::nearbyint(x2), std::nearbyint(y2)});
-}
+namespace {
 
-void ImpostaZonaDaAngoli(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp, Punto a,
-                         Punto b) {
+void ImpostaZona(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp, Punto a, Punto b,
+                 OrigineAngoli origine) {
     std::vector<Punto> c(4);
     c[0] = a;
     c[2] = b;
@@ -87,15 +99,28 @@ void ImpostaZonaDaAngoli(StatoInterfaccia& stato, const Parete& parete, const Im
     if (pos.Tipo == IntegrativaPiu || pos.Tipo == IntegrativaMeno) {
         const float L = static_cast<float>(LunghezzaSovrapposizione(imp, pos.Diametro, 0));
         if (stato.DirezioneAttiva == 0) {
-            AccorciaLati(c[0], c[1], c[2], c[3], Distanza(c[0].X, c[0].Y, c[1].X, c[1].Y) + 2.0f * L);
-            AccorciaLati(c[1], c[2], c[3], c[0], Distanza(c[1].X, c[1].Y, c[2].X, c[2].Y));
+            AccorciaLati(c[0], c[1], c[2], c[3], Distanza(c[0].X, c[0].Y, c[1].X, c[1].Y) + 2.0f * L, origine);
+            AccorciaLati(c[1], c[2], c[3], c[0], Distanza(c[1].X, c[1].Y, c[2].X, c[2].Y), origine);
         } else {
-            AccorciaLati(c[1], c[2], c[3], c[0], Distanza(c[1].X, c[1].Y, c[2].X, c[2].Y) + 2.0f * L);
-            AccorciaLati(c[0], c[1], c[2], c[3], Distanza(c[0].X, c[0].Y, c[1].X, c[1].Y));
+            AccorciaLati(c[1], c[2], c[3], c[0], Distanza(c[1].X, c[1].Y, c[2].X, c[2].Y) + 2.0f * L, origine);
+            AccorciaLati(c[0], c[1], c[2], c[3], Distanza(c[0].X, c[0].Y, c[1].X, c[1].Y), origine);
         }
     }
     std::copy(c.begin(), c.end(), pos.Vertici.begin());
     RiquadroZona(pos);
+}
+
+}  // namespace
+
+void ImpostaZonaDaPunti(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp,
+                        float x1, float y1, float x2, float y2) {
+    ImpostaZona(stato, parete, imp, {std::nearbyint(x1), std::nearbyint(y1)}, {std::nearbyint(x2), std::nearbyint(y2)},
+                OrigineAngoli::Presa);
+}
+
+void ImpostaZonaDaAngoli(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp, Punto a,
+                         Punto b) {
+    ImpostaZona(stato, parete, imp, a, b, OrigineAngoli::Valori);
 }
 
 void EstendiZonaAncoraggio(std::array<Vertice, 4>& zona, float L, const Parete& parete, int direzione) {

@@ -12,22 +12,25 @@ struct StatoInterfaccia;
 // Bounding box of the four zone corners of pos.
 void RiquadroZona(PosizioneArm& pos);
 
-// A zone's bar length (its run plus two anchorages) or its width as the
-// corners are trimmed to: down to a multiple of 5 cm, as 10 x lunghezza / 10
-// to a half downwards (hundredths up to 50 give the multiple of 10 below).
+// A zone's bar length (its run plus two anchorages) or its width as a zone
+// rebuilt from the dialog's sizes is trimmed to: a multiple of 5 cm stays,
+// any other goes down to one as a picked zone's does.
 [[nodiscard]] float LunghezzaZonaArrotondata(float lunghezza);
 
 // Zone corners of the edit buffer from two opposite picked points (model cm):
 // snapped to whole cm (halves to even), completed along the two directions,
 // made clockwise and, for additional reinforcement, trimmed so that the
 // length along the bars plus two anchorage lengths and the width across them
-// are multiples of 5 cm. Updates the box.
+// are multiples of 5 cm, each taken down as 10 x length / 10 to a half
+// downwards (a pick of 45 gives 40). Updates the box.
 void ImpostaZonaDaPunti(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp,
                         float x1, float y1, float x2, float y2);
 
-// The same from two opposite corners taken as they are: a zone rebuilt
-// about its centre keeps its sizes, which snapping its corners to the
-// whole cm would shift, on a wall with turned directions, by a trim of 5 cm.
+// The same from two opposite corners taken as they are, a length already a
+// multiple of 5 cm kept (LunghezzaZonaArrotondata): a zone rebuilt about its
+// centre from the dialog's sizes keeps them, which snapping its corners to
+// the whole cm would shift, on a wall with turned directions, by a trim of
+// 5 cm, and trimming 305 as a pick would shorten to 300.
 void ImpostaZonaDaAngoli(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp, Punto a,
                          Punto b);
 

@@ -13,6 +13,7 @@
 #include "model/StatoInterfaccia.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -327,7 +328,22 @@ std::vector<PuntoPreciso> ComeMemorizzato(const Poligono& p) {
     return r;
 }
 
+// A zone of (nearly) no area lays no bar: picked along one of the
+// directions, or a strip snapped to no width. Widened at its bar ends it
+// would be a needle or a wedge, whose region the clipping cannot tell.
+bool SenzaArea(const std::array<Punto, 4>& vertici) {
+    double doppia = 0.0;
+    for (std::size_t i = 0; i < vertici.size(); ++i) {
+        const Punto& a = vertici[i];
+        const Punto& b = vertici[(i + 1) % vertici.size()];
+        doppia += static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
+    }
+    constexpr double AreaMinima = 1.0;  // cm2
+    return std::fabs(doppia) / 2.0 < AreaMinima;
+}
+
 bool Ritaglia(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp) {
+    if (SenzaArea(stato.PosCorrente.Vertici)) return false;
     Poligono z;
     for (const Vertice& v : ZonaAllargata(stato.PosCorrente, parete, imp)) z.push_back({v.X, v.Y, 0});
 

@@ -33,11 +33,11 @@ std::optional<CampoNumerico> CampoVoceZona(int id, const DatiFormZona& dati, con
         case VoceZona::YCentro: return CampoCoordinata(SenzaFile);
         case VoceZona::LungFerri: {
             CampoNumerico campo = CampoLunghezza(SenzaFile, p.Passo);
-            // Two anchorages or less would leave the zone no length (inverted).
-            if (2.0f * dati.Ancoraggio >= p.Passo) {
-                campo.Minimo = 2.0f * dati.Ancoraggio;
-                campo.MinimoEscluso = true;
-            }
+            // A length the zone's corners trim to two anchorages or less
+            // would leave the bars no run (the zone turned over): the first
+            // that keeps one is the multiple of 5 cm above them.
+            const float minimo = 5.0f * (std::floor(2.0f * dati.Ancoraggio / 5.0f) + 1.0f);
+            if (minimo > p.Passo) campo.Minimo = minimo;
             return campo;
         }
         case VoceZona::LarghezzaTratto: return CampoLunghezza(SenzaFile, p.Passo);
@@ -71,10 +71,10 @@ const char* DidascaliaVoceZona(int id) {
 }  // namespace
 
 float LarghezzaSuPasso(float larghezza, float passo) {
-    const float divisore = std::nearbyint(passo);
-    if (divisore == 0.0f) return larghezza;
-    const float q = std::trunc(std::nearbyint(larghezza) / divisore);
-    const float m = passo * q;
+    if (std::nearbyint(passo) == 0.0f) return larghezza;
+    // Whole spacings, not whole cm over whole cm: a strip snapped once comes
+    // back the same at every "Ok", whatever the spacing's decimals.
+    const float m = passo * std::trunc(larghezza / passo);
     const float resto = larghezza - m;
     return passo / 2.5f < resto ? m + passo : m;
 }
@@ -111,7 +111,7 @@ std::string TestoVoceZona(int id, const DatiFormZona& dati, const StatoInterfacc
         case VoceZona::XCentro: return FormatoDec(dati.XCentro, 1);
         case VoceZona::YCentro: return FormatoDec(dati.YCentro, 1);
         case VoceZona::LungFerri: return FormatoDec(LunghezzaFerriMemorizzata(dati), 1);
-        case VoceZona::LarghezzaTratto: return FormatoDec(dati.LarghezzaTratto, 1);
+        case VoceZona::LarghezzaTratto: return FormatoDec(LarghezzaSuPasso(dati.LarghezzaTratto, p.Passo), 1);
         case VoceZona::DuplicaOpposto: return stato.DuplicaOpposto != 0 ? "1" : "0";
         default: return "";
     }
@@ -215,8 +215,10 @@ void RicostruisciZona(DatiFormZona& dati, StatoInterfaccia& st, const Parete& pa
     dati.LarghezzaTratto = LarghezzaSuPasso(dati.LarghezzaTratto, p.Passo);
     const float corsa = dati.LungFerri - 2.0f * dati.Ancoraggio;
     const bool dir1 = st.DirezioneAttiva == 0;
-    const float lato1 = dir1 ? corsa : dati.LarghezzaTratto;  // along direction 1
-    const float lato2 = dir1 ? dati.LarghezzaTratto : corsa;  // along direction 2
+    // Whole cm, as the parallelogram rounds them from corner 0: rounded
+    // here, about the centre, they leave the zone where it stood.
+    const float lato1 = std::nearbyint(dir1 ? corsa : dati.LarghezzaTratto);  // along direction 1
+    const float lato2 = std::nearbyint(dir1 ? dati.LarghezzaTratto : corsa);  // along direction 2
     const Versore u1 = VersoreDirezione(parete.CosDir1, parete.SinDir1);
     const Versore u2 = VersoreDirezione(parete.CosDir2, parete.SinDir2);
     // The diagonal from corner 0 to corner 2 as a u1 + b u2: only the signs
@@ -229,6 +231,13 @@ void RicostruisciZona(DatiFormZona& dati, StatoInterfaccia& st, const Parete& pa
     const float mx = mezzo1 * u1.X + mezzo2 * u2.X, my = mezzo1 * u1.Y + mezzo2 * u2.Y;
     ImpostaZonaDaAngoli(st, parete, imp, {dati.XCentro - mx, dati.YCentro - my},
                         {dati.XCentro + mx, dati.YCentro + my});
+}
+
+// A strip that snaps to less than one spacing holds one bar at most: the
+// zone would have no width, which the widening at the bar ends turns into a
+// wedge on a wall with turned directions.
+bool StrisciaVuota(const DatiFormZona& dati, const PosizioneArm& p) {
+    return LarghezzaSuPasso(dati.LarghezzaTratto, p.Passo) < p.Passo;
 }
 
 // ... and clipped into PoligonoCorrente.
@@ -251,7 +260,9 @@ bool ZonaNelCampo(const DatiFormZona& dati, const Sessione& sessione) {
 BarreZona BarreZonaDaMemorizzare(const DatiFormZona& dati, const Sessione& sessione) {
     DatiFormZona copia = dati;
     StatoInterfaccia st = sessione.stato;
-    if (st.PosCorrente.Tipo >= Cordolo || !ZonaDaiDati(copia, st, sessione.parete, sessione.imp)) return {};
+    if (st.PosCorrente.Tipo >= Cordolo || StrisciaVuota(dati, st.PosCorrente) ||
+        !ZonaDaiDati(copia, st, sessione.parete, sessione.imp))
+        return {};
     st.PosCorrente.UltVerticeZona = st.UltPuntoCorrente;
     EstremiZonaDirezioni(st);
     return ContaBarreZona(sessione.parete, st.PosCorrente, st.PoligonoCorrente);
@@ -270,9 +281,10 @@ void OkFormZona(DatiFormZona& dati, Sessione& sessione, InterfacciaFinestra& fin
         return;
     }
     const int barre = BarreZonaDaMemorizzare(dati, sessione).Numero;
+    const bool vuota = StrisciaVuota(dati, p);
     // A zone the clipping refuses is told by the caller, which clips again
     // before storing: not as a strip narrower than the spacing.
-    if (ZonaDaiDati(dati, st, sessione.parete, sessione.imp) && barre < 2) {
+    if ((ZonaDaiDati(dati, st, sessione.parete, sessione.imp) && barre < 2) || vuota) {
         finestra.Messaggio("La larghezza del tratto di armatura integrativa è minore del passo!",
                            "Attenzione!", IconaMessaggio::Esclamazione);
         st.PosAccettata = 0;

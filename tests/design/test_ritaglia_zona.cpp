@@ -138,6 +138,13 @@ TEST(RitagliaZona, NoPolygonLeavesTheBufferAsItWas) {
         {.nome = "wholly inside an enlarged opening",
          .parete = ConApertura(PareteRettangolare(300, 200), 100, 50, 200, 150),
          .zona = {{{120, 70}, {120, 130}, {180, 130}, {180, 70}}}},
+        // Picked along a direction, or a strip snapped to no width: widened
+        // at its bar ends it was a wedge whose region took most of the wall.
+        {.nome = "no width", .parete = PareteRettangolare(300, 200),
+         .zona = {{{50, 50}, {250, 150}, {250, 150}, {50, 50}}}},
+        // 200 x 0.004 = 0.8 cm2, below the square cm.
+        {.nome = "a needle", .parete = PareteRettangolare(300, 200),
+         .zona = {{{50, 100}, {50, 100.004f}, {250, 100.004f}, {250, 100}}}},
     };
     const Impostazioni imp = ImpostazioniProva();
     for (const Caso& c : casi) {

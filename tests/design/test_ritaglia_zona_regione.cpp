@@ -394,6 +394,13 @@ Parete PareteCasuale(std::mt19937& g, bool obliqua) {
     return p;
 }
 
+double AreaQuadrilatero(const std::array<Punto, 4>& v) {
+    double doppia = 0.0;
+    for (std::size_t i = 0; i < 4; ++i)
+        doppia += static_cast<double>(v[i].X) * v[(i + 1) % 4].Y - static_cast<double>(v[(i + 1) % 4].X) * v[i].Y;
+    return std::fabs(doppia) / 2.0;
+}
+
 // A corner coordinate: a vertex of the outline or of an opening (on their
 // sides), or any whole centimetre over the wall and a little past it.
 Punto AngoloCasuale(std::mt19937& g, const Parete& p) {
@@ -440,7 +447,10 @@ TEST(RitagliaZonaRegione, SeededZonesOnGeneratedWallsCoverTheRegionAndLayTheirBa
             const double attesa = AreaAttesa(p, imp, s.PosCorrente);
             ++zone;
             if (!RitagliaZona(s, p, imp)) {
-                EXPECT_LT(attesa, 0.01);
+                // Nothing in the wall, or corners picked along one of the
+                // directions: a zone of no width, which widened at its bar
+                // ends was a wedge of a few thousand cm2 nobody drew.
+                EXPECT_TRUE(attesa < 0.01 || AreaQuadrilatero(s.PosCorrente.Vertici) < 1.0) << attesa;
                 continue;
             }
             ASSERT_NEAR(AreaMemorizzata(s), attesa, 0.05 + 2e-6 * attesa + ScartoDecimali(s));

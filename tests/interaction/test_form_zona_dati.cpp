@@ -111,8 +111,13 @@ TEST_F(FormZonaDati, ValidationAcceptsOrPutsBackTheCurrentText) {
         {.nome = "Y centre -1e30", .id = VoceZona::YCentro, .testo = "-1e30", .accettato = false},
         {.nome = "length at the range", .id = VoceZona::LungFerri, .testo = "100000", .accettato = true},
         {.nome = "length 1e20", .id = VoceZona::LungFerri, .testo = "1e20", .accettato = false,
-         .motivo = "Valore non ammesso per \"Lunghezza ferri [cm]\": deve essere maggiore di 124 e al "
-                   "massimo 100000."},
+         .motivo = "Valore non ammesso per \"Lunghezza ferri [cm]\": deve essere compreso tra 125 e 100000."},
+        // Seen: 125, above two anchorages, was trimmed as a pick is to 120, a
+        // run of -4 cm: "Ok" stored a zone turned over. A multiple of 5 now
+        // stays, and the least length is the first multiple of 5 above two
+        // anchorages.
+        {.nome = "length trimmed to below two anchorages", .id = VoceZona::LungFerri, .testo = "124.9",
+         .accettato = false},
         {.nome = "width 1e30", .id = VoceZona::LarghezzaTratto, .testo = "1e30", .accettato = false,
          .motivo = "Valore non ammesso per \"Larghezza tratto [cm]\": deve essere compreso tra 20 e "
                    "100000."},
@@ -183,6 +188,10 @@ TEST_F(FormZonaDati, AnAcceptedValueShowsWhatIsKept) {
         {.nome = "centre as text", .id = VoceZona::YCentro, .testo = "abc", .mostrato = "0.0"},
         {.nome = "length", .id = VoceZona::LungFerri, .testo = "400", .mostrato = "400.0"},
         {.nome = "width", .id = VoceZona::LarghezzaTratto, .testo = " 60.04", .mostrato = "60.0"},
+        // Snapped to the 20 cm spacing as "Ok" takes it: 47 = 2 x 20 + 7,
+        // the rest not above 8.
+        {.nome = "width snapped to the spacing", .id = VoceZona::LarghezzaTratto, .testo = "47",
+         .mostrato = "40.0"},
         {.nome = "twin", .id = VoceZona::DuplicaOpposto, .testo = "true", .mostrato = "1"},
     };
     for (const Caso& c : casi) {
@@ -432,6 +441,110 @@ TEST(FormZonaDatiObliqua, OkOnTheValuesItOpenedWithKeepsTheZone) {
             OkFormZona(dati, s, finestra);
             EXPECT_EQ(VociFormZona(ApriFormZona(st, s.imp), parete, st), aperte) << "Ok " << volta;
         }
+    }
+}
+
+// "Ok" on the values the dialog opened with keeps the zone also at a
+// spacing of half a cm (the one proposed below 10 cm) or more: the strip
+// the dialog shows is snapped again by "Ok" and must come back the same,
+// and its corners must stay. Seen: at 8.5 cm a strip of 200 cm shown as
+// 200.0 was stored 210 wide, opened again as 221.0, and every further "Ok"
+// on the unchanged dialog widened it (230, 245, ...); at 9.5 cm the zone
+// moved by 0.25 cm at every "Ok"; at 12.5 cm a strip of 600 cm grew by
+// 25 cm at every "Ok".
+TEST(FormZonaDatiObliqua, OkOnTheValuesItOpenedWithKeepsTheZoneAtAnySpacing) {
+    struct Caso {
+        const char* nome;
+        bool assi = false;     // the test wall's own directions along the axes
+        float gradi1, gradi2;  // else the file's angles of the two directions
+        float passo;
+        float x1, y1, x2, y2;  // the corners picked
+    };
+    const Caso casi[] = {
+        {.nome = "axes, 8.5 cm", .assi = true, .gradi1 = 0, .gradi2 = 0, .passo = 8.5f,
+         .x1 = 50, .y1 = 60, .x2 = 350, .y2 = 200},
+        {.nome = "axes, 9.5 cm", .assi = true, .gradi1 = 0, .gradi2 = 0, .passo = 9.5f,
+         .x1 = 50, .y1 = 60, .x2 = 350, .y2 = 200},
+        {.nome = "axes, 12.5 cm", .assi = true, .gradi1 = 0, .gradi2 = 0, .passo = 12.5f,
+         .x1 = 50, .y1 = 60, .x2 = 350, .y2 = 200},
+        {.nome = "75/165, 8.5 cm", .gradi1 = 75, .gradi2 = 165, .passo = 8.5f,
+         .x1 = 150, .y1 = 50, .x2 = 300, .y2 = 250},
+    };
+    constexpr float Pi = 3.14159265f;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SessionePosizioni base;
+        Sessione& s = base.S;
+        Parete& parete = s.parete;
+        if (!c.assi) {
+            parete.AngoloArm1 = c.gradi1 * Pi / 180.0f;
+            parete.AngoloArm2 = parete.AngoloArm1 - c.gradi2 * Pi / 180.0f;
+            CalcolaDirezioni(parete);
+            CodaGeometria(parete, s.stato);
+        }
+        StatoInterfaccia& st = s.stato;
+        st.PosCorrente.Tipo = 0;
+        st.PosCorrente.Diametro = 12;
+        st.PosCorrente.Passo = c.passo;
+        st.DirezioneAttiva = 0;
+        ImpostaZonaDaPunti(st, parete, s.imp, c.x1, c.y1, c.x2, c.y2);
+        // The zone the first "Ok" stores is the one the dialog showed.
+        DatiFormZona dati = ApriFormZona(st, s.imp);
+        FinestraRegistrata finestra;
+        OkFormZona(dati, s, finestra);
+        // The items as the grid shows them, one line.
+        const auto voci = [&] {
+            std::string r;
+            for (const VoceForm& v : VociFormZona(ApriFormZona(st, s.imp), parete, st))
+                r += std::string(r.empty() ? "" : "; ") + v.Didascalia + " " + v.Valore;
+            return r;
+        };
+        const std::string mostrate = voci();
+        const auto angoli = st.PosCorrente.Vertici;
+        for (int volta = 2; volta <= 4; ++volta) {
+            dati = ApriFormZona(st, s.imp);
+            OkFormZona(dati, s, finestra);
+            EXPECT_EQ(voci(), mostrate) << "Ok " << volta;
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(st.PosCorrente.Vertici[k].X, angoli[k].X, 0.001f) << "Ok " << volta << ", corner " << k;
+                EXPECT_NEAR(st.PosCorrente.Vertici[k].Y, angoli[k].Y, 0.001f) << "Ok " << volta << ", corner " << k;
+            }
+        }
+    }
+}
+
+// A bar length typed in the dialog is stored as it shows, and the dialog
+// opened again on the zone shows it so and "Ok" keeps it. Seen with 12 mm
+// bars (62 cm anchorages): 307 shows 305.0 and is stored 305 (a run of
+// 181); opened again the dialog showed 300.0 and its unchanged "Ok" cut
+// the zone to 300, since 305 trims again to 10 x (30.5 to a half
+// downwards, 30) = 300.
+TEST(FormZonaDatiObliqua, ATypedBarLengthIsShownAsStoredWhenOpenedAgain) {
+    SessionePosizioni base;
+    Sessione& s = base.S;
+    StatoInterfaccia& st = s.stato;
+    st.PosCorrente.Tipo = 0;
+    st.PosCorrente.Diametro = 12;
+    st.PosCorrente.Passo = 20.0f;
+    st.DirezioneAttiva = 0;
+    ImpostaZonaDaPunti(st, s.parete, s.imp, 100, 60, 300, 200);
+    DatiFormZona dati = ApriFormZona(st, s.imp);
+    FinestraRegistrata finestra;
+    const Vista vista;
+    std::string testo = "307";
+    ASSERT_NE(ValidaVoceZona(dati, st, s.imp, vista, finestra, VoceZona::LungFerri, testo, ""),
+              EsitoVoceZona::Rifiutata);
+    EXPECT_EQ(testo, "305.0");
+    OkFormZona(dati, s, finestra);
+    const auto& v = st.PosCorrente.Vertici;
+    EXPECT_NEAR(Distanza(v[0].X, v[0].Y, v[1].X, v[1].Y) + 2.0f * 62.0f, 305.0f, 0.01f);
+    const auto angoli = st.PosCorrente.Vertici;
+    dati = ApriFormZona(st, s.imp);
+    EXPECT_EQ(TestoVoceZona(VoceZona::LungFerri, dati, st), "305.0") << "opened again";
+    OkFormZona(dati, s, finestra);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(st.PosCorrente.Vertici[k].X, angoli[k].X, 0.001f) << "corner " << k;
+        EXPECT_NEAR(st.PosCorrente.Vertici[k].Y, angoli[k].Y, 0.001f) << "corner " << k;
     }
 }
 

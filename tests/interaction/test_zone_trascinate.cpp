@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,44 @@ TEST_P(ZoneTrascinate, TheDragComesBackAndStoresAZoneInTheWallOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Righe, ZoneTrascinate, testing::ValuesIn(TrascinamentiCongelati()),
                          [](const testing::TestParamInfo<Trascinamento>& i) { return std::string(i.param.nome); });
+
+// A spacing typed above two and a half strips snaps the strip to nothing
+// at "Ok": the zone has no width and no bars, so "Ok" warns and nothing is
+// stored. Seen on walls with turned directions: the zone of no width was
+// widened by the anchorage on one side only into a wedge, whose bars the
+// report counted; "Ok" stored the wedge, and on the wall at 140/179 a
+// needle whose region came out as most of the wall, across the notch.
+class StrisciaAZero : public testing::TestWithParam<Trascinamento> {};
+
+TEST_P(StrisciaAZero, OkWarnsAndStoresNothing) {
+    const Trascinamento& t = GetParam();
+    Tavolo tavolo(t.angoli);
+    Sessione& s = (*tavolo).s;
+    tavolo.Diametro(t);
+    const Parete prima = s.parete;
+    (*tavolo).finestra.Eventi.clear();
+    EXPECT_FALSE(tavolo.Trascina(t)) << "a zone of no width is stored";
+    EXPECT_TRUE(s.parete.Progetto() == prima.Progetto());
+    const std::vector<std::string> messaggi = (*tavolo).finestra.Messaggi();
+    EXPECT_NE(std::find(messaggi.begin(), messaggi.end(),
+                        "La larghezza del tratto di armatura integrativa è minore del passo!"),
+              messaggi.end());
+    if (s.parete.UltPosizione > prima.UltPosizione) ControllaZone(s.parete, s.imp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Righe, StrisciaAZero,
+    testing::Values(
+        // Strip 10 at 5 cm; 84 cm typed.
+        Trascinamento{.nome = "Obliqui140_179", .angoli = {140.0f, 179.0f}, .direzione = 1, .diametro = 26,
+                      .passo = "84", .da = {879, -40}, .a = {324, 456}},
+        // Strip 60 at 30 cm; 157.2 cm typed.
+        Trascinamento{.nome = "Obliqui75_165", .angoli = AngoliObliqui, .direzione = 1, .diametro = 30,
+                      .passo = "157.2", .da = {643, 50}, .a = {811, 240}},
+        // Strip 20 at 10 cm; 52.5 cm typed.
+        Trascinamento{.nome = "MoltoObliqui40_10", .angoli = AngoliMoltoObliqui, .diametro = 19,
+                      .passo = "52.5", .da = {222, 219}, .a = {450, 23}}),
+    [](const testing::TestParamInfo<Trascinamento>& i) { return std::string(i.param.nome); });
 
 TEST(ZoneTrascinate, SeededDragsOnTurnedWallsComeBackAndStoreZonesInTheWallOrNothing) {
     for (const auto& [angoli, seme] : PareteDelleTabelle()) {

@@ -49,9 +49,15 @@ inline std::vector<Trascinamento> TrascinamentiCongelati() {
         {.nome = "Obliqui75_165AlDecimo", .angoli = AngoliObliqui, .diametro = 10,
          .da = {141.290894f, 84.806282f}, .a = {527.558472f, 283.916534f}},
         // With 18 mm bars at the 20 cm typed in the dialog, the zone the
-        // dialog rebuilt about its centre froze the same way.
+        // dialog rebuilt as a box along x and y about its centre froze the
+        // same way (that zone is kept in the clipping's own tests).
         {.nome = "MoltoObliqui40_10", .angoli = AngoliMoltoObliqui, .diametro = 18, .passo = "20",
          .da = {148, 256}, .a = {593, 356}},
+        // Two more found by random drags.
+        {.nome = "Obliqui75_165LatoMenoDirezione2", .angoli = AngoliObliqui, .lato = 1, .direzione = 1,
+         .diametro = 7, .da = {525.871399f, 59.6298981f}, .a = {765.751404f, 363.476746f}},
+        {.nome = "Sghembi60_100LatoMeno", .angoli = AngoliSghembi, .lato = 1, .diametro = 23,
+         .da = {193.315125f, 309.98938f}, .a = {173.431534f, 375.191772f}},
     };
 }
 

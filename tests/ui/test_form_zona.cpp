@@ -170,9 +170,18 @@ TEST_F(FormZonaQt, AnAcceptedValueShowsWhatIsStoredAndWhatFollowsFromIt) {
         EXPECT_EQ(valore(VoceZona::LungFerri), QStringLiteral("220.0"));
         EXPECT_TRUE(f.Testo().toPlainText().contains(QStringLiteral("barre L =  220 cm")))
             << f.Testo().toPlainText().toStdString();
+        // The strip of 100 cm, snapped to a new spacing of 27: 3 x 27 = 81
+        // and a rest of 19, above 10.8, gives 108.
+        EXPECT_EQ(valore(VoceZona::LarghezzaTratto), QStringLiteral("100.0"));
+        testo = QStringLiteral("27");
+        g.Validazione(*g.VoceConId(VoceZona::Passo), testo);
+        EXPECT_EQ(testo, QStringLiteral("27.0"));
+        EXPECT_EQ(valore(VoceZona::LarghezzaTratto), QStringLiteral("108.0"));
         testo = QStringLiteral("12,34");
         g.Validazione(*g.VoceConId(VoceZona::Passo), testo);
         EXPECT_EQ(testo, QStringLiteral("12.3"));
+        // 8 x 12.34 = 98.72 and a rest of 1.28: 98.7.
+        EXPECT_EQ(valore(VoceZona::LarghezzaTratto), QStringLiteral("98.7"));
         Clic(f, "Command2");
     });
     Mostra();
@@ -182,6 +191,7 @@ TEST_F(FormZonaQt, AnAcceptedValueShowsWhatIsStoredAndWhatFollowsFromIt) {
     const DatiFormZona riaperto = ApriFormZona(s.stato, s.imp);
     EXPECT_EQ(TestoVoceZona(VoceZona::LungFerri, riaperto, s.stato), "220.0");
     EXPECT_EQ(TestoVoceZona(VoceZona::Passo, riaperto, s.stato), "12.3");
+    EXPECT_EQ(TestoVoceZona(VoceZona::LarghezzaTratto, riaperto, s.stato), "98.7");
 }
 
 class FormCordoloQt : public ::testing::Test {
