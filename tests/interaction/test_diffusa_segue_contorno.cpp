@@ -1,33 +1,29 @@
 // The distributed bars after the perimeter editor has moved the sample wall's
 // right side across its right opening (600..700 x 60..180): no bar lies
 // outside the reinforcement contour of its direction or inside an opening,
-// whatever the outline left of the opening. An opening the edit left wholly
+// nor nearer a face or an opening than the cover, whatever the outline left
+// of the opening. An opening the edit left wholly
 // outside the wall, or one that only touches it from outside, changes no
 // bar: the plan, the export drawing and the bill are those of the same wall
 // without it. The sample as read keeps its bill.
 
-#include "design/ArmaturaDiffusa.h"
 #include "design/CaricaProgetto.h"
 #include "design/Modifica.h"
-#include "design/ConfiniZone.h"
-#include "design/RegioneZona.h"
 #include "design/Ridisegna.h"
 #include "drawing/Vista.h"
 #include "interaction/EditorPerimetro.h"
 #include "model/Sessione.h"
 #include "model/Sezioni.h"
 
+#include "ControlloDiffusa.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "FlussoDxfRegistrato.h"
 #include "PareteDiProva.h"
-#include "TelaRegistrata.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -68,25 +64,6 @@ const Caso Casi[] = {
     {.nome = "AperturaInParteFuori", .x = 650.0f},
     {.nome = "AperturaAppenaDentro", .x = 703.0f},
 };
-
-// Where the bars of a direction may lie: inside its reinforcement contour
-// and outside every enlarged opening.
-ConfiniZone RegioneDi(const Parete& p, int direzione) {
-    const std::vector<Punto>& contorno = direzione == 0 ? p.ContornoDir1 : p.ContornoDir2;
-    ConfiniZone r{{AnelloPreciso(contorno, p.NumPuntiArm)}, {}};
-    for (int k = 0; k < p.NumAperture; ++k)
-        r.Fori.push_back(AnelloPreciso(p.ForiArmatura[k], p.PuntiApertura[k]));
-    return r;
-}
-
-// The distributed bars of both faces as the plan draws them, in model cm.
-std::vector<EntitaDxf> BarrePianta(const Sessione& s) {
-    BancoDisegno banco;
-    banco.Imp = s.imp;
-    banco.Imp.ScalaDxf = 1.0f;
-    for (int lato = 0; lato < 2; ++lato) ArmaturaDiffusa(s.parete, 0.0f, 0.0f, lato, banco.InDxf());
-    return banco.Flusso.DiTipo("LINE");
-}
 
 // The lines of the distributed bars in the export drawing, sheet of sections included.
 std::vector<std::vector<float>> BarreEsportate(const Sessione& s) {
@@ -162,21 +139,9 @@ TEST_P(DiffusaSegueContorno, NessunaBarraFuoriDalContornoONelleAperture) {
     const Caso& c = GetParam();
     if (c.x != 0.0f) Sposta(c.x);
 
-    const std::vector<EntitaDxf> barre = BarrePianta(s);
-    ASSERT_FALSE(barre.empty());
-    for (const EntitaDxf& b : barre) {
-        const ConfiniZone regione = RegioneDi(s.parete, b.Layer == "ARM_DIFFUSA1" ? 0 : 1);
-        const PuntoPreciso a{b.Valori[0], b.Valori[1]}, z{b.Valori[2], b.Valori[3]};
-        // Every half centimetre along the bar, both ends included.
-        const int passi = static_cast<int>(std::ceil(std::hypot(z.X - a.X, z.Y - a.Y) * 2.0));
-        for (int i = 0; i <= passi; ++i) {
-            const double t = passi > 0 ? static_cast<double>(i) / passi : 0.0;
-            const PuntoPreciso q{a.X + t * (z.X - a.X), a.Y + t * (z.Y - a.Y)};
-            ASSERT_TRUE(PuntoNelMuro(q, regione, 0.01))
-                << b.Layer << " bar (" << a.X << ", " << a.Y << ")-(" << z.X << ", " << z.Y
-                << ") at (" << q.X << ", " << q.Y << ")";
-        }
-    }
+    const EsameDiffusa barre = EsaminaDiffusa(s.parete, s.imp);
+    EXPECT_GT(barre.Totale, 0);
+    EXPECT_EQ(barre.Fuori, 0) << "of " << barre.Totale << ", first " << barre.Prima;
     if (c.attese) {
         const Quantita q = QuantitaDi(s.parete);
         for (std::size_t k = 0; k < q.size(); ++k) EXPECT_FLOAT_EQ(q[k], (*c.attese)[k]) << k;
@@ -190,12 +155,10 @@ TEST_P(DiffusaSegueContorno, UnAperturaFuoriDallaPareteNonCambiaLeBarre) {
     Sessione senza = s;
     for (auto k = c.fuori.rbegin(); k != c.fuori.rend(); ++k) TogliApertura(senza, *k);
 
-    std::vector<EntitaDxf> pianta = BarrePianta(s), attesa = BarrePianta(senza);
+    const std::vector<BarraDiffusa> pianta = BarreDiffuse(s.parete, s.imp),
+                                    attesa = BarreDiffuse(senza.parete, senza.imp);
     ASSERT_EQ(pianta.size(), attesa.size());
-    for (std::size_t i = 0; i < pianta.size(); ++i) {
-        EXPECT_EQ(pianta[i].Layer, attesa[i].Layer) << i;
-        EXPECT_EQ(pianta[i].Valori, attesa[i].Valori) << i;
-    }
+    for (std::size_t i = 0; i < pianta.size(); ++i) EXPECT_TRUE(pianta[i] == attesa[i]) << i;
     EXPECT_EQ(BarreEsportate(s), BarreEsportate(senza));
     EXPECT_EQ(QuantitaDi(s.parete), QuantitaDi(senza.parete));
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+struct Parete;
+
+// Ring beam i of p lies on its side of the outer perimeter (LatoPerimetro,
+// PoligonoLato -1), a side of some length: its band and polygon are those
+// its dialog builds there, and its polygon's near edge (points 0 and 3)
+// lies its cover to the right of the side, inside the perimeter.
+[[nodiscard]] testing::AssertionResult CordoloSulLato(const Parete& p, int i);
