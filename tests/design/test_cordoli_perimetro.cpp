@@ -61,6 +61,7 @@ TEST_P(CordoliPerimetro, TheRingBeamKeepsItsSide) {
     // Built on the side, its polygon's near edge the cover to the right of
     // it, inside the clockwise perimeter.
     EXPECT_TRUE(CordoloSulLato(p, i));
+    EXPECT_TRUE(CordoloNelPerimetro(p, i));
     if (caso.stessaBanda) {
         EXPECT_EQ(pos.Vertici, posPrima.Vertici);
     }

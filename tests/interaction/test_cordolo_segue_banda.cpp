@@ -108,6 +108,7 @@ TEST_P(CordoloSegueBanda, TheRingBeamLiesDrawnAndBilledOnTheSideTheBandMoved) {
     EXPECT_FLOAT_EQ(pos.CopriferroCordolo, 3.0f);
     // the band may reach past the outline: inside is the outer perimeter's.
     ASSERT_TRUE(CordoloSulLato(p, i));
+    EXPECT_TRUE(CordoloNelPerimetro(p, i));
     for (const int k : {0, 3}) {
         EXPECT_NEAR(std::fabs(Traverso(caso, poligono[k]) - caso.linea), 3.0f, 0.01f) << k;
     }

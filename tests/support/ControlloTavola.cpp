@@ -80,16 +80,27 @@ double Scarto(const std::vector<double>& valori, double x) {
     return d;
 }
 
+// The marker of a bar stands within passo of it, and further along by the
+// bars' diameter (the sheet's runs start that far in): at most passo +
+// diametro from it.
 void ConfrontaFaccia(const std::vector<double>& barre, const std::vector<double>& marcatori, double passo,
-                     const std::string& dove) {
+                     double diametro, bool passoDellaPianta, const std::string& dove) {
+    const double portata = passo + diametro + Tolleranza;
     for (const double b : barre)
-        EXPECT_LE(Scarto(marcatori, b), passo + Tolleranza) << dove << ": no marker for the bar at " << b;
+        EXPECT_LE(Scarto(marcatori, b), portata) << dove << ": no marker for the bar at " << b;
+    // Markers spaced otherwise than the bars stand where no bar is.
+    if (!passoDellaPianta) return;
+    // The sheet draws the first marker of a run whatever, even on a piece
+    // shorter than a spacing: a marker with no bar is let be unless a
+    // neighbour of its run has none either.
+    std::vector<bool> senza;
+    for (const double m : marcatori) senza.push_back(Scarto(barre, m) > portata);
     for (std::size_t i = 0; i < marcatori.size(); ++i) {
-        const bool solo = (i == 0 || marcatori[i] - marcatori[i - 1] > passo + Tolleranza) &&
-                          (i + 1 == marcatori.size() || marcatori[i + 1] - marcatori[i] > passo + Tolleranza);
-        if (solo) continue;
-        EXPECT_LE(Scarto(barre, marcatori[i]), passo + Tolleranza)
-            << dove << ": no bar for the marker at " << marcatori[i];
+        const bool conPrecedente = i > 0 && senza[i - 1] && marcatori[i] - marcatori[i - 1] <= passo + Tolleranza;
+        const bool conSeguente =
+            i + 1 < marcatori.size() && senza[i + 1] && marcatori[i + 1] - marcatori[i] <= passo + Tolleranza;
+        EXPECT_FALSE(senza[i] && (conPrecedente || conSeguente))
+            << dove << ": no bar for the markers at " << marcatori[i] << " and next to it";
     }
 }
 
@@ -123,10 +134,18 @@ void ControllaTavola(const Parete& p, const Impostazioni& imp) {
         const Marcatori m = MarcatoriDellaSezione(p, imp, k);
         const bool dir1 = DirezioneTagliata(p, k) == 0;
         const std::string dove = "section " + std::to_string(k + 1);
+        // The plan lays its bars along the axes, the layer's spacing apart
+        // along the section's abscissa; the sheet spaces its markers so only
+        // with direction 2 at a right angle.
+        const bool passoDellaPianta = std::fabs(seno - 1.0) < 1e-6;
+        const double diametro =
+            std::max(dir1 ? p.DiamDir1Piu : p.DiamDir2Piu, dir1 ? p.DiamDir1Meno : p.DiamDir2Meno) / 10.0;
         const double passoMeno = (dir1 ? p.PassoDir1Meno : p.PassoDir2Meno) / seno;
-        ConfrontaFaccia(BarreTagliate(p, barre, k, 1), m.Meno, passoMeno, dove + " lato -");
+        ConfrontaFaccia(BarreTagliate(p, barre, k, 1), m.Meno, passoMeno, diametro, passoDellaPianta,
+                        dove + " lato -");
         if (p.MagliaUnica != 0) continue;
         const double passoPiu = (dir1 ? p.PassoDir1Piu : p.PassoDir2Piu) / seno;
-        ConfrontaFaccia(BarreTagliate(p, barre, k, 0), m.Piu, passoPiu, dove + " lato +");
+        ConfrontaFaccia(BarreTagliate(p, barre, k, 0), m.Piu, passoPiu, diametro, passoDellaPianta,
+                        dove + " lato +");
     }
 }

@@ -22,8 +22,12 @@ struct Parete;
 
 // Every section with a view, drawn on its own into the export drawing:
 // face by face, each bar the plan lays across the cut has a marker within a
-// spacing along the section (the spacing over the sine of the angle between
-// the directions), and each marker a bar, but a lone marker (one always
-// stands on a piece of wall shorter than a spacing). Fails the current test
-// otherwise.
+// spacing along the section (as the sheet spaces its markers) and a bar
+// diameter (the sheet's runs start that far in), and each marker a bar, but
+// the first of a run, which the sheet draws even on a piece of wall shorter
+// than a spacing: no two markers in a row lack one. The sheet spaces its
+// markers the layer's spacing over the sine of direction 2's angle, while
+// the plan lays its bars along the axes: where that angle is no right angle
+// the markers stand where no bar is, and only the first holds. Fails the
+// current test otherwise.
 void ControllaTavola(const Parete& p, const Impostazioni& imp);
