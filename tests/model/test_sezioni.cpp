@@ -361,3 +361,32 @@ TEST(EliminaSezione, IndexOutsideTheListDeletesNothing) {
         EXPECT_EQ(Nomi(p), (std::vector<float>{1, 2})) << indice;
     }
 }
+
+// Found by the seeded outline edits: the rectangle 1,000 x 300 with a vertex
+// put on its right side at (1058, 150), on the line of a horizontal section
+// at y = 150. No side crosses the line inside itself there, and the re-cut
+// took the left side's crossing alone: the section shrank to x -25..25. The
+// perimeter passes through the line at that vertex (from (1016, 300) above
+// to (1000, 0) below), so the cut reaches 25 beyond it, x = 1,083.
+TEST(AggiornaSezioni, ALineThroughAVertexWhereThePerimeterCrossesItReachesThatVertex) {
+    StatoInterfaccia stato;
+    Parete p = PareteDaContorno({{0, 0}, {0, 300}, {1016, 300}, {1058, 150}, {1000, 0}});
+    Aggiungi(p, Taglio(-25, 150, 1025, 150, 1));
+    AggiornaSezioni(p, stato);
+    ASSERT_EQ(p.UltSezione, 0);
+    AttesoPunto(p.Sezioni[0].P0, -25, 150);
+    AttesoPunto(p.Sezioni[0].P1, 1083, 150);
+}
+
+// A diamond cut through its two side vertices, (0, 150) and (400, 150): the
+// section crosses the whole wall with no side crossed inside itself, and
+// keeps it, 25 beyond either vertex.
+TEST(AggiornaSezioni, ALineThroughTwoVerticesAcrossTheWallIsKept) {
+    StatoInterfaccia stato;
+    Parete p = PareteDaContorno({{200, 0}, {0, 150}, {200, 300}, {400, 150}});
+    Aggiungi(p, Taglio(-50, 150, 450, 150, 1));
+    AggiornaSezioni(p, stato);
+    ASSERT_EQ(p.UltSezione, 0);
+    AttesoPunto(p.Sezioni[0].P0, -25, 150);
+    AttesoPunto(p.Sezioni[0].P1, 425, 150);
+}
