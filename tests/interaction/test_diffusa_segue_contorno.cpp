@@ -8,6 +8,7 @@
 // without it. The sample as read keeps its bill.
 
 #include "design/CaricaProgetto.h"
+#include "design/ConfiniZone.h"
 #include "design/Modifica.h"
 #include "design/Ridisegna.h"
 #include "drawing/Vista.h"
@@ -16,6 +17,9 @@
 #include "model/Sezioni.h"
 
 #include "ControlloDiffusa.h"
+#include "ControlloTavola.h"
+#include "DigitaVertice.h"
+#include "FileParete.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "FlussoDxfRegistrato.h"
@@ -23,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -165,3 +171,117 @@ TEST_P(DiffusaSegueContorno, UnAperturaFuoriDallaPareteNonCambiaLeBarre) {
 
 INSTANTIATE_TEST_SUITE_P(Tabella, DiffusaSegueContorno, ::testing::ValuesIn(Casi),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+namespace {
+
+// A perimeter vertex typed far off its outline vertex, the vertex count
+// kept: each layer's contour takes every side from the outer or the inner
+// perimeter as the outline tells, and the lines of the two may meet outside
+// the concrete. The bars stay within the reinforcement outline (the outer
+// perimeter moved in by the cover) all the same, on the plan and on the
+// sheet.
+class DiffusaNellaPortata : public ::testing::Test {
+protected:
+    void Apri(const std::string& testo) {
+        file = cartella.Scrivi("P.SET", testo);
+        s.imp.CartellaUtente = cartella.Percorso().string();
+        vista.LarghezzaTela = 800.0f;
+        vista.AltezzaTela = 600.0f;
+        ASSERT_TRUE(CaricaProgetto(s, file, vista, finestra).Riuscito());
+        s.parete.Sezioni.clear();
+        for (const int orizzontale : {0, 1}) {
+            LineaSezione sezione = LineaDiProva(s.parete, orizzontale, {440.0f, 150.0f});
+            ASSERT_TRUE(RitagliaSezione(s.parete, sezione));
+            s.parete.Sezioni.push_back(sezione);
+        }
+        s.parete.UltSezione = 1;
+    }
+
+    // The editor on perimetro, vertex i typed at p, "Assegna perimetro".
+    void Sposta(int perimetro, int i, Punto p) {
+        CaricaEditorPerimetro(s, perimetro);
+        DigitaVertice(s.stato, finestra, i, p);
+        ASSERT_TRUE(AssegnaPerimetro(s, finestra));
+    }
+
+    void NessunaBarraFuori() {
+        const EsameDiffusa barre = EsaminaDiffusa(s.parete, s.imp);
+        EXPECT_GT(barre.Totale, 0);
+        EXPECT_EQ(barre.Fuori, 0) << "of " << barre.Totale << ", first " << barre.Prima;
+        ControllaTavola(s.parete, s.imp);
+    }
+
+    CartellaTemporanea cartella;
+    std::string file;
+    Sessione s;
+    Vista vista;
+    FinestraRegistrata finestra;
+};
+
+}  // namespace
+
+// Found by the seeded outline edits: the rectangle 1,000 x 300 with outer
+// vertex 3 (1000, 300) typed at (893, 315). Direction 1 takes the top side
+// from the outer perimeter, (0, 300)-(893, 315), and the right one from the
+// inner, x = 1,000: their lines meet at (997, 313.7), beyond the outer
+// perimeter's own corner, so the vertical bars right of x = 893 ran up to y
+// = 313.7, 300 cm above the outer perimeter's side (893, 315)-(1000, 0). They
+// end on that side moved in by the cover.
+TEST_F(DiffusaNellaPortata, UnoSpigoloEsternoRientratoTieneIFerriVerticaliNelPerimetro) {
+    ASSERT_NO_FATAL_FAILURE(Apri(TestoPareteRettangolare(1000)));
+    ASSERT_NO_FATAL_FAILURE(Sposta(0, 2, {893, 315}));
+    NessunaBarraFuori();
+    // The side (893, 315)-(1000, 0), 333.0 long: a point lies (315 (893 - x)
+    // + 107 (315 - y)) / 333.0 to the right of it, inside.
+    int oltre = 0;
+    for (const BarraDiffusa& b : BarreDiffuse(s.parete, s.imp)) {
+        if (b.Direzione != 0 || b.A.X <= 893.0) continue;
+        ++oltre;
+        const double cima = std::max(b.A.Y, b.B.Y);
+        EXPECT_NEAR((315.0 * (893.0 - b.A.X) + 107.0 * (315.0 - cima)) / std::hypot(315.0, 107.0), 3.0, 0.01)
+            << "bar at x = " << b.A.X;
+    }
+    EXPECT_GT(oltre, 0);
+}
+
+// Found by the seeded outline edits: the sample wall's inner perimeter with
+// vertex 5 (800, 250) typed at (147, 166). Direction 2 takes the notch's
+// floor from the inner perimeter, now the line from (500, 250) down to (147,
+// 166), and the right side from the outer one, x = 800: they meet at (797,
+// 323.8), so the horizontal bars at y = 264 ran from x = 545.9 to 797
+// across the notch (x 500..800 above y = 250), outside the wall. Above the
+// notch's floor they end at its left side moved in by the cover, x = 497.
+TEST_F(DiffusaNellaPortata, UnPerimetroInternoNellaTaccaTieneIFerriOrizzontaliNelMuro) {
+    ASSERT_NO_FATAL_FAILURE(Apri(Contenuto(PercorsoEsempio("PARETE_ESEMPIO.SET"))));
+    ASSERT_NO_FATAL_FAILURE(Sposta(1, 4, {147, 166}));
+    NessunaBarraFuori();
+    int sopra = 0;
+    for (const BarraDiffusa& b : BarreDiffuse(s.parete, s.imp)) {
+        if (b.Direzione != 1 || b.A.Y <= 250.0) continue;
+        ++sopra;
+        EXPECT_LE(std::max(b.A.X, b.B.X), 497.01) << "bar at y = " << b.A.Y;
+    }
+    EXPECT_GT(sopra, 0);
+}
+
+// Found by the seeded outline edits: the outline typed as the sliver (500,
+// 400), (800, 175), (769, 196). Twice its area is |300 x 21 - 225 x 269| =
+// 675, its sides 375.0, 37.4 and 337.6 long: no point of it lies farther
+// than 675 / 750.0 = 0.9 cm from a side, below the 3 cm cover. Moved in by
+// the cover its sides turn it inside out, and turned back to run clockwise
+// they run the outline's way again: taken for the region of the bars, it
+// laid 50 distributed bars in a wall no bar fits in, up to 2.4 cm beyond it.
+// No bar and no zone has room there.
+TEST_F(DiffusaNellaPortata, UnaSchegliaPiuSottileDelCopriferroNonHaFerri) {
+    ASSERT_NO_FATAL_FAILURE(Apri(TestoPareteRettangolare(1000)));
+    finestra.RisposteDomande = {true};
+    CaricaEditorPerimetro(s, 0);
+    SelezionaVertice(s.stato, 3);
+    ASSERT_TRUE(EliminaVertice(s.stato, finestra));
+    DigitaVertice(s.stato, finestra, 0, {500, 400});
+    DigitaVertice(s.stato, finestra, 1, {800, 175});
+    DigitaVertice(s.stato, finestra, 2, {769, 196});
+    ASSERT_TRUE(AssegnaPerimetro(s, finestra));
+    EXPECT_EQ(BarreDiffuse(s.parete, s.imp).size(), 0u);
+    EXPECT_TRUE(ConfiniDelleZone(s.parete).Contorni.empty());
+}
