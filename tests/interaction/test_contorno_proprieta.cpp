@@ -18,7 +18,6 @@
 #include "interaction/EditorPerimetro.h"
 #include "model/Numeri.h"
 #include "model/Sessione.h"
-#include "model/Sezioni.h"
 
 #include "BandaDaTela.h"
 #include "ControlloAnelli.h"
@@ -33,6 +32,7 @@
 #include "Fixture.h"
 #include "FotoProgetto.h"
 #include "PareteGenerata.h"
+#include "SezioniDiProva.h"
 #include "Sorteggio.h"
 #include "ZonaPresa.h"
 
@@ -166,14 +166,7 @@ private:
         const int n = p.PuntiApertura[0];
         Punto centro{0, 0};
         for (int j = 0; j < n; ++j) centro = {centro.X + p.XApertura(0, j) / n, centro.Y + p.YApertura(0, j) / n};
-        s_.parete.Sezioni.clear();
-        for (const int orizzontale : {0, 1}) {
-            LineaSezione sezione = LineaDiProva(s_.parete, orizzontale, centro);
-            ASSERT_TRUE(RitagliaSezione(s_.parete, sezione));
-            s_.parete.Sezioni.push_back(sezione);
-        }
-        s_.parete.UltSezione = 1;
-        OrdinaSezioni(s_.parete);
+        SezioniPer(s_.parete, centro);
     }
 
     // Saved with the program's save and opened again in the same session,

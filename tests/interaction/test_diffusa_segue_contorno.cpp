@@ -19,11 +19,13 @@
 #include "ControlloDiffusa.h"
 #include "ControlloTavola.h"
 #include "DigitaVertice.h"
+#include "EsempioAperto.h"
 #include "FileParete.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "FlussoDxfRegistrato.h"
 #include "PareteDiProva.h"
+#include "SezioniDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -180,21 +182,13 @@ namespace {
 // the concrete. The bars stay within the reinforcement outline (the outer
 // perimeter moved in by the cover) all the same, on the plan and on the
 // sheet.
-class DiffusaNellaPortata : public ::testing::Test {
+class DiffusaNellaPortata : public ::testing::Test, protected EsempioAperto {
 protected:
-    void Apri(const std::string& testo) {
-        file = cartella.Scrivi("P.SET", testo);
-        s.imp.CartellaUtente = cartella.Percorso().string();
-        vista.LarghezzaTela = 800.0f;
-        vista.AltezzaTela = 600.0f;
-        ASSERT_TRUE(CaricaProgetto(s, file, vista, finestra).Riuscito());
-        s.parete.Sezioni.clear();
-        for (const int orizzontale : {0, 1}) {
-            LineaSezione sezione = LineaDiProva(s.parete, orizzontale, {440.0f, 150.0f});
-            ASSERT_TRUE(RitagliaSezione(s.parete, sezione));
-            s.parete.Sezioni.push_back(sezione);
-        }
-        s.parete.UltSezione = 1;
+    // The wall file testo opened, with a vertical and a horizontal section
+    // through (440, 150).
+    void ApriConSezioni(const std::string& testo) {
+        ASSERT_NO_FATAL_FAILURE(ApriTesto(testo));
+        ASSERT_NO_FATAL_FAILURE(SezioniPer(s.parete, {440.0f, 150.0f}));
     }
 
     // The editor on perimetro, vertex i typed at p, "Assegna perimetro".
@@ -210,12 +204,6 @@ protected:
         EXPECT_EQ(barre.Fuori, 0) << "of " << barre.Totale << ", first " << barre.Prima;
         ControllaTavola(s.parete, s.imp);
     }
-
-    CartellaTemporanea cartella;
-    std::string file;
-    Sessione s;
-    Vista vista;
-    FinestraRegistrata finestra;
 };
 
 }  // namespace
@@ -228,7 +216,7 @@ protected:
 // = 313.7, 300 cm above the outer perimeter's side (893, 315)-(1000, 0). They
 // end on that side moved in by the cover.
 TEST_F(DiffusaNellaPortata, UnoSpigoloEsternoRientratoTieneIFerriVerticaliNelPerimetro) {
-    ASSERT_NO_FATAL_FAILURE(Apri(TestoPareteRettangolare(1000)));
+    ASSERT_NO_FATAL_FAILURE(ApriConSezioni(TestoPareteRettangolare(1000)));
     ASSERT_NO_FATAL_FAILURE(Sposta(0, 2, {893, 315}));
     NessunaBarraFuori();
     // The side (893, 315)-(1000, 0), 333.0 long: a point lies (315 (893 - x)
@@ -252,7 +240,7 @@ TEST_F(DiffusaNellaPortata, UnoSpigoloEsternoRientratoTieneIFerriVerticaliNelPer
 // across the notch (x 500..800 above y = 250), outside the wall. Above the
 // notch's floor they end at its left side moved in by the cover, x = 497.
 TEST_F(DiffusaNellaPortata, UnPerimetroInternoNellaTaccaTieneIFerriOrizzontaliNelMuro) {
-    ASSERT_NO_FATAL_FAILURE(Apri(Contenuto(PercorsoEsempio("PARETE_ESEMPIO.SET"))));
+    ASSERT_NO_FATAL_FAILURE(ApriConSezioni(Contenuto(PercorsoEsempio("PARETE_ESEMPIO.SET"))));
     ASSERT_NO_FATAL_FAILURE(Sposta(1, 4, {147, 166}));
     NessunaBarraFuori();
     int sopra = 0;
@@ -273,7 +261,7 @@ TEST_F(DiffusaNellaPortata, UnPerimetroInternoNellaTaccaTieneIFerriOrizzontaliNe
 // laid 50 distributed bars in a wall no bar fits in, up to 2.4 cm beyond it.
 // No bar and no zone has room there.
 TEST_F(DiffusaNellaPortata, UnaSchegliaPiuSottileDelCopriferroNonHaFerri) {
-    ASSERT_NO_FATAL_FAILURE(Apri(TestoPareteRettangolare(1000)));
+    ASSERT_NO_FATAL_FAILURE(ApriConSezioni(TestoPareteRettangolare(1000)));
     finestra.RisposteDomande = {true};
     CaricaEditorPerimetro(s, 0);
     SelezionaVertice(s.stato, 3);

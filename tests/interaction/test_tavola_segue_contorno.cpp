@@ -24,13 +24,13 @@
 #include "drawing/Vista.h"
 #include "interaction/EditorPerimetro.h"
 #include "model/Sessione.h"
-#include "model/Sezioni.h"
 
 #include "ControlloTavola.h"
 #include "FileParete.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "FlussoDxfRegistrato.h"
+#include "SezioniDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +58,7 @@ protected:
         vista.LarghezzaTela = 800.0f;
         vista.AltezzaTela = 600.0f;
         Apri();
-        // The two sections as the canvas places them.
-        s.parete.Sezioni.clear();
-        for (const int orizzontale : {0, 1}) {
-            LineaSezione sezione = LineaDiProva(s.parete, orizzontale, {1500.0f, 150.0f});
-            ASSERT_TRUE(RitagliaSezione(s.parete, sezione));
-            s.parete.Sezioni.push_back(sezione);
-        }
-        s.parete.UltSezione = 1;
-        OrdinaSezioni(s.parete);
+        ASSERT_NO_FATAL_FAILURE(SezioniPer(s.parete, {1500.0f, 150.0f}));
         ASSERT_TRUE(ComandoSalva(s, finestra).Riuscito());
     }
 
