@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,14 +28,15 @@ namespace {
 // Scan lines reach this far beyond the contour on both sides, cm.
 constexpr float MargineScansione = 1000.0f;
 
-// One layer's contour and enlarged openings, turned into the bar frame of its
-// direction so that every scan line is horizontal.
+// One layer's contour, enlarged openings and bound (PortataStrati), turned
+// into the bar frame of its direction so that every scan line is horizontal.
 struct ContornoRuotato {
     std::vector<Punto> Contorno;
     std::vector<std::vector<Punto>> Fori;
+    PortataArmatura Portata;
 };
 
-std::vector<Punto> Ruota(int direzione, const std::vector<Punto>& punti, int ultimo) {
+std::vector<Punto> Ruota(int direzione, std::span<const Punto> punti, int ultimo) {
     std::vector<Punto> ruotati(ultimo + 1);
     for (int i = 0; i <= ultimo; ++i)
         RuotaInDirezione(direzione, punti[i].X, punti[i].Y, ruotati[i].X, ruotati[i].Y);
@@ -51,6 +53,14 @@ ContornoRuotato RuotaContorno(const Parete& parete, int direzione) {
                                     static_cast<int>(parete.ForiArmatura[k].size()) - 1);
         r.Fori.push_back(Ruota(direzione, parete.ForiArmatura[k], ultimo));
     }
+    const auto ruotati = [&](const std::vector<std::vector<Punto>>& anelli) {
+        std::vector<std::vector<Punto>> r;
+        for (const std::vector<Punto>& anello : anelli)
+            r.push_back(Ruota(direzione, anello, static_cast<int>(anello.size()) - 1));
+        return r;
+    };
+    const PortataArmatura& portata = parete.PortataStrati;
+    r.Portata = {portata.Limita, ruotati(portata.Pezzi), ruotati(portata.Buchi)};
     return r;
 }
 
@@ -96,8 +106,8 @@ void PercorriBarre(const Parete& parete, const ContornoRuotato& zona, int direzi
     const float xb = box.Xmax + MargineScansione;
     const TrattoScansione tratto = TrattoStrato(parete, direzione);
     const float fine = tratto.Max;
-    const RegioneMuro regione{zona.Contorno, zona.Fori};
-    std::vector<float> incroci;
+    const RegioneMuro regione{zona.Contorno, zona.Fori, &zona.Portata};
+    std::vector<float> incroci, portata;
     std::vector<std::pair<float, float>> barre;
     float y = PrimaLineaNelTratto(box.Ymin + 1.0f, passo, tratto.Min);
     do {
@@ -106,10 +116,17 @@ void PercorriBarre(const Parete& parete, const ContornoRuotato& zona, int direzi
         for (const std::vector<Punto>& foro : zona.Fori) Incroci(foro, xa, xb, y, incroci);
         std::sort(incroci.begin(), incroci.end());
         incroci.erase(std::unique(incroci.begin(), incroci.end()), incroci.end());
+        portata.clear();
+        for (const std::vector<Punto>& anello : zona.Portata.Pezzi)
+            Incroci(anello, xa, xb, y, portata);
+        for (const std::vector<Punto>& anello : zona.Portata.Buchi)
+            Incroci(anello, xa, xb, y, portata);
+        AggiungiIncrociPortata(incroci, portata);
 
         // A line through a vertex of the contour loses a crossing there, and
-        // an opening an outline edit left outside the wall crosses it where
-        // no bar begins: each piece is judged by its middle.
+        // an opening an outline edit left outside the wall, or the bound
+        // where the contour does not reach it, crosses it where no bar
+        // begins: each piece is judged by its middle.
         TrattiInterni(incroci, [&](float x) { return regione.Contiene({x, y}); }, barre);
 
         for (const auto& [a, c] : barre) barra(a, c, y);

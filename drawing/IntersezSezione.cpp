@@ -88,13 +88,14 @@ std::span<const Punto> Primi(const std::vector<Punto>& punti, int n) {
     return std::span(punti).first(static_cast<std::size_t>(quanti));
 }
 
-// The pieces of section k inside the ring contorno and outside every ring of
-// fori, as ascending pairs; none for a k outside 0..UltSezione. A piece
-// begins and ends at crossings; with finoAgliEstremi also at the ends of the
-// cut, where a region reaching beyond them is cut off.
+// The pieces of section k inside the ring contorno and the bound portata
+// (none when null) and outside every ring of fori, as ascending pairs; none
+// for a k outside 0..UltSezione. A piece begins and ends at crossings; with
+// finoAgliEstremi also at the ends of the cut, where a region reaching beyond
+// them is cut off.
 std::vector<float> TrattiNellaRegione(const Parete& parete, int k, std::span<const Punto> contorno,
                                       std::span<const std::vector<Punto>> fori,
-                                      bool finoAgliEstremi) {
+                                      const PortataArmatura* portata, bool finoAgliEstremi) {
     std::vector<float> pezzi;
     if (k < 0 || k > parete.UltSezione || k >= static_cast<int>(parete.Sezioni.size()))
         return pezzi;
@@ -109,7 +110,15 @@ std::vector<float> TrattiNellaRegione(const Parete& parete, int k, std::span<con
         ascisse.push_back(static_cast<float>(linea->b.u));
     }
     std::sort(ascisse.begin(), ascisse.end());
-    const RegioneMuro regione{contorno, fori};
+    if (portata != nullptr) {
+        std::vector<float> limite;
+        for (const std::vector<Punto>& pezzo : portata->Pezzi)
+            AggiungiAttraversamenti(sezione, pezzo, limite);
+        for (const std::vector<Punto>& buco : portata->Buchi)
+            AggiungiAttraversamenti(sezione, buco, limite);
+        AggiungiIncrociPortata(ascisse, limite);
+    }
+    const RegioneMuro regione{contorno, fori, portata};
     std::vector<std::pair<float, float>> tratti;
     TrattiInterni(
         ascisse, [&](float u) { return regione.Contiene(PuntoDellaSezione(sezione, *linea, u)); },
@@ -133,13 +142,13 @@ std::vector<std::vector<Punto>> ForiAllargati(const Parete& parete) {
 }
 
 // The pieces of section k where the distributed bars of direzione (0
-// direction 1) lie: inside its reinforcement contour and outside the enlarged
-// openings, the very region the elevation lays them in, as far as the cut
-// reaches.
+// direction 1) lie: inside its reinforcement contour, within its bound and
+// outside the enlarged openings, the very region the elevation lays them in,
+// as far as the cut reaches.
 std::vector<float> TrattiDiffusa(const Parete& parete, int k, int direzione) {
     const std::vector<Punto>& contorno = direzione == 0 ? parete.ContornoDir1 : parete.ContornoDir2;
     return TrattiNellaRegione(parete, k, Primi(contorno, parete.NumPuntiArm), ForiAllargati(parete),
-                              true);
+                              &parete.PortataStrati, true);
 }
 
 }  // namespace
@@ -163,7 +172,7 @@ std::vector<float> IntersezSezPerimEst(const Parete& parete, int k) {
     std::vector<std::vector<Punto>> aperture;
     for (int a = 0; a < parete.NumAperture; ++a) aperture.push_back(Apertura(parete, a));
     const std::span<const Punto> perimetro = Primi(parete.PerimetroEsterno, parete.NumPuntiEst);
-    return TrattiNellaRegione(parete, k, perimetro, aperture, false);
+    return TrattiNellaRegione(parete, k, perimetro, aperture, nullptr, false);
 }
 
 std::vector<float> TrattiDiffusaTagliata(const Parete& parete, int k) {

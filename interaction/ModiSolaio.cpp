@@ -37,11 +37,12 @@ DopoEvento ModificaOCancella(ContestoModi& c, float x, float y) {
     if (cancella) {
         // Like every other deletion, it can be undone.
         Modifica modifica(s, c.finestra, CodaRicalcolo::Completa, PuntoAnnullamento::Si);
+        const PerimetriPrima prima = PerimetriDi(s.parete);
         if (solaio)
             EliminaSolaio(s.parete, k);
         else
             EliminaParete(s.parete, k);
-        if (!PerimetriDellaBanda(s.parete, c.finestra)) return DopoEvento::Ridisegna;
+        if (!PerimetriDellaBanda(s.parete, prima, c.finestra)) return DopoEvento::Ridisegna;
         modifica.Conferma();
         return DopoEvento::Nulla;
     }

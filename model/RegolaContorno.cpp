@@ -242,6 +242,11 @@ std::string RegolaContorno::Frase() const {
     return Rispettata ? std::string() : "Il " + NomeAnello(Anello) + " " + Problema;
 }
 
+bool PerimetriCorrispondenti(const Parete& parete) {
+    return parete.NumPuntiEst == parete.NumPuntiContorno &&
+           parete.NumPuntiInt == parete.NumPuntiContorno;
+}
+
 bool StessoAnello(const std::vector<Punto>& a, const std::vector<Punto>& b) {
     return Scarto(a, b).has_value();
 }

@@ -70,6 +70,10 @@ struct RegolaContorno {
 // moved sides of the perimeters): parete is changed only when the rule holds.
 [[nodiscard]] RegolaContorno RendiContornoRegolare(Parete& parete);
 
+// True when both perimeters have the outline's vertex count, so that vertex
+// i of each goes with vertex i of the outline.
+[[nodiscard]] bool PerimetriCorrispondenti(const Parete& parete);
+
 // True when the two closed rings hold the same vertices, to the tenth of a
 // cm, in the same cyclic order, whatever vertex each starts at.
 [[nodiscard]] bool StessoAnello(const std::vector<Punto>& a, const std::vector<Punto>& b);

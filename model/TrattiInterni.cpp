@@ -42,7 +42,27 @@ PosizioneAnello PosizioneInAnello(std::span<const Punto> anello, Punto p) {
 
 bool RegioneMuro::Contiene(Punto p) const {
     if (PosizioneInAnello(Contorno, p) == PosizioneAnello::Fuori) return false;
-    return std::none_of(Fori.begin(), Fori.end(), [&](const std::vector<Punto>& foro) {
+    const auto dentro = [&](const std::vector<Punto>& foro) {
         return PosizioneInAnello(foro, p) == PosizioneAnello::Dentro;
-    });
+    };
+    if (std::any_of(Fori.begin(), Fori.end(), dentro)) return false;
+    if (Portata == nullptr || !Portata->Limita) return true;
+    const auto inPezzo = [&](const std::vector<Punto>& pezzo) {
+        return PosizioneInAnello(pezzo, p) != PosizioneAnello::Fuori;
+    };
+    return std::any_of(Portata->Pezzi.begin(), Portata->Pezzi.end(), inPezzo) &&
+           std::none_of(Portata->Buchi.begin(), Portata->Buchi.end(), dentro);
+}
+
+void AggiungiIncrociPortata(std::vector<float>& incroci, std::span<const float> portata) {
+    // Reserved first, so that the span of the contour's own stays valid.
+    incroci.reserve(incroci.size() + portata.size());
+    const std::span<const float> propri(incroci);
+    for (const float x : portata) {
+        const auto vicino =
+            std::lower_bound(propri.begin(), propri.end(), static_cast<float>(x - TolleranzaBordo));
+        if (vicino != propri.end() && *vicino <= x + TolleranzaBordo) continue;
+        incroci.push_back(x);
+    }
+    std::sort(incroci.begin(), incroci.end());
 }

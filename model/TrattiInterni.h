@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PortataArmatura.h"
 #include "model/Punto.h"
 
 #include <span>
@@ -19,17 +20,27 @@
 // A point this close to a side lies on it, cm.
 inline constexpr double TolleranzaBordo = 0.001;
 
-// A contour and its openings, in one frame.
+// A contour and its openings, in one frame; and the bound of the reinforcement
+// in the same frame, none when it is null or bounds nothing.
 struct RegioneMuro {
     std::span<const Punto> Contorno;
     std::span<const std::vector<Punto>> Fori;
+    const PortataArmatura* Portata = nullptr;
 
-    // Inside the contour or on it, and inside no opening (on a side is
-    // within TolleranzaBordo of it; the rings are open, or closed by a
-    // repeat of their first point): a line running along a side of either
-    // lies in the concrete, as a bar at the cover does.
+    // Inside the contour or on it, and inside no opening; within the bound:
+    // inside or on one of its pieces, inside none of its holes (on a side is
+    // within TolleranzaBordo of it; the rings are open, or closed by a repeat
+    // of their first point): a line running along a side of any lies in the
+    // concrete, as a bar at the cover does.
     [[nodiscard]] bool Contiene(Punto p) const;
 };
+
+// Adds the crossings of the bound, portata, to the ascending crossings of a
+// contour and its openings, incroci, which stay ascending. One within
+// TolleranzaBordo of a crossing already there is the same place, where the
+// bound runs along the contour: a stretch the bound does not cut stays as the
+// contour alone gives it, to the bit.
+void AggiungiIncrociPortata(std::vector<float>& incroci, std::span<const float> portata);
 
 // tratti := the stretches (start, end) between consecutive crossings of the
 // ascending list incroci whose middle dentro(m) takes in; stretches of no

@@ -4,17 +4,15 @@
 // two ends, else the one its vertices went to.
 
 #include "design/CordoliPerimetro.h"
-#include "model/BandaCordolo.h"
-#include "model/Poligoni.h"
 #include "model/Sessione.h"
 
 #include "BancoModi.h"
+#include "ControlloCordoli.h"
 #include "CordoloDiProva.h"
 #include "PareteDiProva.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -60,22 +58,12 @@ TEST_P(CordoliPerimetro, TheRingBeamKeepsItsSide) {
     EXPECT_EQ(pos.LatoPerimetro, caso.latoDopo);
     EXPECT_EQ(pos.PoligonoLato, -1);
     EXPECT_FLOAT_EQ(pos.CopriferroCordolo, 3.0f);
-    ASSERT_TRUE(LatoCordoloEsiste(p, pos));
-    EXPECT_TRUE(BandaUguale(pos, p.PoligoniPos[i], CalcolaBandaCordolo(p, pos)));
+    // Built on the side, its polygon's near edge the cover to the right of
+    // it, inside the clockwise perimeter.
+    EXPECT_TRUE(CordoloSulLato(p, i));
+    EXPECT_TRUE(CordoloNelPerimetro(p, i));
     if (caso.stessaBanda) {
         EXPECT_EQ(pos.Vertici, posPrima.Vertici);
-    }
-    // The polygon's near edge the cover to the right of the side, inside the
-    // clockwise perimeter.
-    const Punto a = p.PerimetroEsterno[caso.latoDopo], c = p.PerimetroEsterno[caso.latoDopo + 1];
-    const float lunghezza = std::hypot(c.X - a.X, c.Y - a.Y);
-    std::vector<Vertice> anello;
-    for (const Punto& v : caso.dopo) anello.push_back({v.X, v.Y});
-    for (const int k : {0, 3}) {
-        const Punto& v = p.PoligoniPos[i][k];
-        const float destra = ((c.Y - a.Y) * (v.X - a.X) - (c.X - a.X) * (v.Y - a.Y)) / lunghezza;
-        EXPECT_NEAR(destra, 3.0f, 0.001f) << k;
-        EXPECT_TRUE(PuntoInPoligono(p, anello, v.X, v.Y)) << k;
     }
 }
 

@@ -6,32 +6,25 @@
 // clockwise. The distributed bars lie inside the faces whatever way the
 // outline was listed.
 
-#include "design/ArmaturaDiffusa.h"
-#include "design/ContorniArmatura.h"
-#include "design/ListaPosizioniModifiche.h"
 #include "design/Modifica.h"
-#include "design/PredicatiEsatti.h"
 #include "design/SalvaParete.h"
 #include "interaction/EditorPerimetro.h"
-#include "interaction/FormCordoloDati.h"
 #include "interaction/FormSolaiDati.h"
-#include "model/BandaCordolo.h"
 #include "model/FileArmature.h"
-#include "model/Numeri.h"
-#include "model/RegolaContorno.h"
 #include "model/Sessione.h"
 
 #include "ApriDalFile.h"
+#include "DigitaVertice.h"
+#include "ControlloCordoli.h"
+#include "ControlloDiffusa.h"
+#include "CordoloDiProva.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "LatoEstremo.h"
 #include "PareteDiProva.h"
-#include "TelaRegistrata.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -53,52 +46,6 @@ std::string Copia(const CartellaTemporanea& cartella, const std::string& origine
     const std::string file = (cartella.Percorso() / nome).string();
     std::filesystem::copy_file(origine, file);
     return file;
-}
-
-void Digita(StatoInterfaccia& st, FinestraRegistrata& finestra, int i, Punto p) {
-    SelezionaVertice(st, i);
-    st.Text1 = {FormatoDec(p.X, 1), FormatoDec(p.Y, 1)};
-    ASSERT_TRUE(AssegnaCoordinate(st, finestra));
-}
-
-// The distance from p to the segment a-b.
-double DistanzaDalLato(PuntoPreciso p, PuntoPreciso a, PuntoPreciso b) {
-    const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
-    const double t = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0);
-    return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
-}
-
-// The distributed bars of both faces, as the DXF gets them, that do not lie
-// inside the outline at least the cover from its sides (a hundredth of a cm
-// given), counted; and how many bars there are.
-struct BarreDiffuse {
-    int Totale = 0;
-    int Fuori = 0;
-};
-
-BarreDiffuse ControllaBarre(const Parete& p) {
-    std::vector<PuntoPreciso> contorno;
-    for (int i = 0; i < p.NumPuntiContorno; ++i) contorno.push_back({p.Contorno[i].X, p.Contorno[i].Y});
-    const auto dentro = [&](PuntoPreciso q) {
-        if (PosizioneNellAnello(contorno, q) != PosizioneInAnello::Dentro) return false;
-        for (std::size_t i = 0; i < contorno.size(); ++i)
-            if (DistanzaDalLato(q, contorno[i], contorno[(i + 1) % contorno.size()]) < p.Copriferro - 0.01)
-                return false;
-        return true;
-    };
-    BarreDiffuse r;
-    for (int lato = 0; lato < 2; ++lato) {
-        BancoDisegno banco;
-        banco.Imp.ScalaDxf = 1.0f;
-        ArmaturaDiffusa(p, 0, 0, lato, banco.InDxf());
-        for (const EntitaDxf& e : banco.Flusso.DiTipo("LINE")) {
-            if (e.Layer != "ARM_DIFFUSA1" && e.Layer != "ARM_DIFFUSA2") continue;
-            ++r.Totale;
-            const PuntoPreciso a{e.Valori[0], e.Valori[1]}, b{e.Valori[2], e.Valori[3]};
-            if (!dentro(a) || !dentro(b) || !dentro({(a.X + b.X) / 2, (a.Y + b.Y) / 2})) ++r.Fuori;
-        }
-    }
-    return r;
 }
 
 std::vector<float> Computo(const Parete& p) {
@@ -150,7 +97,7 @@ TEST_P(EditorRifiuta, DettoENienteCambiato) {
     Sessione s = Apri(Copia(cartella, esempio ? PercorsoEsempio(caso.file) : PercorsoFixture(caso.file), "P.SET"));
     FinestraRegistrata finestra;
     CaricaEditorPerimetro(s, caso.perimetro);
-    for (const Digitato& d : caso.digitati) Digita(s.stato, finestra, d.vertice, d.p);
+    for (const Digitato& d : caso.digitati) DigitaVertice(s.stato, finestra, d.vertice, d.p);
     const Parete prima = s.parete;
     const StoriaAnnulla storia = s.storia;
     const std::vector<int> lista = s.stato.OrdineVertici;
@@ -207,9 +154,9 @@ TEST(ContornoRegola, UnPerimetroRifiutatoECorrettoEAssegnato) {
     Sessione s = Apri(Copia(cartella, PercorsoEsempio("PARETE_ESEMPIO.SET"), "P.SET"));
     FinestraRegistrata finestra;
     CaricaEditorPerimetro(s, 0);
-    Digita(s.stato, finestra, 1, {600, 400});
+    DigitaVertice(s.stato, finestra, 1, {600, 400});
     ASSERT_FALSE(AssegnaPerimetro(s, finestra));
-    Digita(s.stato, finestra, 1, {0, 420});
+    DigitaVertice(s.stato, finestra, 1, {0, 420});
     EXPECT_TRUE(AssegnaPerimetro(s, finestra));
     EXPECT_EQ(s.parete.PerimetroEsterno[1], (Punto{0, 420}));
     EXPECT_EQ(s.stato.ModificaPoligono, 0);
@@ -230,7 +177,7 @@ TEST(ContornoRegola, UnTriangoloAntiorarioDallEditorEGiratoInSensoOrario) {
     CaricaEditorPerimetro(s, 0);
     SelezionaVertice(s.stato, 1);
     ASSERT_TRUE(EliminaVertice(s.stato, finestra));
-    Digita(s.stato, finestra, 1, {0, -300});
+    DigitaVertice(s.stato, finestra, 1, {0, -300});
     ASSERT_TRUE(AssegnaPerimetro(s, finestra));
 
     // Reversed as a closed array, vertex 0 stays.
@@ -239,9 +186,9 @@ TEST(ContornoRegola, UnTriangoloAntiorarioDallEditorEGiratoInSensoOrario) {
     EXPECT_EQ(p.Contorno, orario);
     EXPECT_EQ(p.PerimetroEsterno, orario);
     EXPECT_EQ(p.PerimetroInterno, orario);
-    const BarreDiffuse barre = ControllaBarre(p);
+    const EsameDiffusa barre = EsaminaDiffusa(p, s.imp);
     EXPECT_GT(barre.Totale, 0);
-    EXPECT_EQ(barre.Fuori, 0) << "of " << barre.Totale;
+    EXPECT_EQ(barre.Fuori, 0) << "of " << barre.Totale << ", first " << barre.Prima;
 
     // The same triangle entered clockwise: (500, 300) deleted, then the two
     // other vertices typed in turn.
@@ -251,8 +198,8 @@ TEST(ContornoRegola, UnTriangoloAntiorarioDallEditorEGiratoInSensoOrario) {
     CaricaEditorPerimetro(oraria, 0);
     SelezionaVertice(oraria.stato, 2);
     ASSERT_TRUE(EliminaVertice(oraria.stato, altra));
-    Digita(oraria.stato, altra, 1, {500, 0});
-    Digita(oraria.stato, altra, 2, {0, -300});
+    DigitaVertice(oraria.stato, altra, 1, {500, 0});
+    DigitaVertice(oraria.stato, altra, 2, {0, -300});
     ASSERT_TRUE(AssegnaPerimetro(oraria, altra));
     EXPECT_EQ(TestoArmature(p), TestoArmature(oraria.parete));
     EXPECT_EQ(p.ContornoDir1, oraria.parete.ContornoDir1);
@@ -302,35 +249,9 @@ TEST(ContornoRegola, UnContornoAntiorarioNelFileDelleArmatureSiApreInSensoOrario
     EXPECT_EQ(p.PerimetroInterno, sola.parete.Contorno);
     EXPECT_EQ(p.ContornoDir1, sola.parete.ContornoDir1);
     EXPECT_EQ(Computo(p), Computo(sola.parete));
-    EXPECT_EQ(ControllaBarre(p).Fuori, 0);
+    EXPECT_EQ(EsaminaDiffusa(p, s.imp).Fuori, 0);
     EXPECT_EQ(TestoArmature(p), TestoArmature(sola.parete));
 }
-
-namespace {
-
-// A ring beam as its dialog builds it on side lato of the outer perimeter,
-// stored as one change: its index.
-int MettiCordolo(Sessione& s, FinestraRegistrata& finestra, int lato) {
-    StatoInterfaccia& st = s.stato;
-    st.PosCorrente = PosizioneArm{.Diametro = 8, .DiamCorrenti = 12, .Passo = 10.0f, .Tipo = Cordolo,
-                                  .NumBracci = 2, .Larghezza = 30.0f, .LatoPerimetro = lato,
-                                  .PoligonoLato = -1, .CopriferroCordolo = 3.0f};
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    st.NuovoElemento = 1;
-    EXPECT_TRUE(CalcParalle(st, s.parete));
-    EXPECT_TRUE(ConfermaPosizione(s, finestra));
-    return s.parete.UltPosizione;
-}
-
-// The ring beam stands on side lato of the outer perimeter, built there.
-void SulLato(const Parete& p, int i, int lato) {
-    const PosizioneArm& pos = p.Posizioni[i];
-    EXPECT_EQ(pos.LatoPerimetro, lato);
-    ASSERT_TRUE(LatoCordoloEsiste(p, pos));
-    EXPECT_TRUE(BandaUguale(pos, p.PoligoniPos[i], CalcolaBandaCordolo(p, pos)));
-}
-
-}  // namespace
 
 // Seen: vertex 1 (0, 0) of the sample wall deleted and, in a second edit,
 // put back after the last vertex where it was: the outline was the wall
@@ -354,19 +275,21 @@ TEST(ContornoRegola, UnContornoRiportatoAQuelloDelFileTornaDelFile) {
     ASSERT_TRUE(EliminaVertice(s.stato, finestra));
     ASSERT_TRUE(AssegnaPerimetro(s, finestra));
     ASSERT_TRUE(ConContorno(s.parete));
-    SulLato(s.parete, cordolo, 0);
+    EXPECT_EQ(s.parete.Posizioni[cordolo].LatoPerimetro, 0);
+    EXPECT_TRUE(CordoloSulLato(s.parete, cordolo));
 
     CaricaEditorPerimetro(s, 0);
     SelezionaVertice(s.stato, 4);
     ASSERT_TRUE(InserisciVertice(s.stato, finestra));
-    Digita(s.stato, finestra, 5, delFile[0]);
+    DigitaVertice(s.stato, finestra, 5, delFile[0]);
     ASSERT_TRUE(AssegnaPerimetro(s, finestra));
     const Parete& p = s.parete;
     EXPECT_EQ(p.Contorno, delFile);
     EXPECT_EQ(p.PerimetroEsterno, delFile);
     EXPECT_EQ(p.PerimetroInterno, delFile);
     EXPECT_FALSE(ConContorno(p));
-    SulLato(p, cordolo, alto);
+    EXPECT_EQ(p.Posizioni[cordolo].LatoPerimetro, alto);
+    EXPECT_TRUE(CordoloSulLato(p, cordolo));
 
     const Sessione riaperta = SalvataERiaperta(s);
     EXPECT_EQ(TestoArmature(riaperta.parete), TestoArmature(p));
@@ -389,7 +312,7 @@ TEST(ContornoRegola, UnPerimetroUgualeAlContornoDaUnAltroVerticeGliCorrisponde) 
     ASSERT_TRUE(EliminaVertice(s.stato, finestra));
     SelezionaVertice(s.stato, 4);
     ASSERT_TRUE(InserisciVertice(s.stato, finestra));
-    Digita(s.stato, finestra, 5, prima.Contorno[0]);
+    DigitaVertice(s.stato, finestra, 5, prima.Contorno[0]);
     ASSERT_TRUE(AssegnaPerimetro(s, finestra));
     EXPECT_EQ(s.parete.PerimetroEsterno, prima.PerimetroEsterno);
     EXPECT_EQ(s.parete.ContornoDir1, prima.ContornoDir1);

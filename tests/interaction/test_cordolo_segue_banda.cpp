@@ -8,21 +8,15 @@
 #include "design/ArmaturaPosizioniCordoli.h"
 #include "design/SalvaPareteComando.h"
 #include "drawing/BersaglioDxf.h"
-#include "drawing/BersaglioSchermo.h"
-#include "drawing/Vista.h"
-#include "interaction/ContestoModi.h"
 #include "interaction/EditorPerimetro.h"
-#include "interaction/FormSolaiDati.h"
-#include "interaction/ModiSolaio.h"
-#include "model/BandaCordolo.h"
 #include "model/Impostazioni.h"
-#include "model/Poligoni.h"
 #include "model/Sessione.h"
 
+#include "BandaDaTela.h"
+#include "ControlloCordoli.h"
 #include "CordoloDiProva.h"
 #include "EsempioAperto.h"
 #include "FlussoDxfRegistrato.h"
-#include "TelaRegistrata.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +29,6 @@ namespace {
 
 // The sample wall's outer perimeter as read: (0, 0), (0, 400), (500, 400),
 // (500, 250), (800, 250), (800, 0), clockwise; side j runs from vertex j.
-
-enum class Banda { NuovoSolaio, NuovaParete, ModificaParete, EliminaParete };
-
-// One band through the canvas and the slab/wall dialog: placed at a click on
-// coordinata (which the canvas takes to a side within 4 cm), or the band k
-// picked for editing or deletion; the dialog confirmed with the two widths.
-struct PassoBanda {
-    Banda tipo = Banda::NuovaParete;
-    float coordinata = 0.0f;  // a new band's click
-    int k = 0;                // the band edited or deleted
-    float spessore1 = 0.0f, spessore2 = 0.0f;
-};
 
 struct CasoBanda {
     const char* nome;
@@ -62,17 +44,7 @@ void PrintTo(const CasoBanda& c, std::ostream* os) { *os << c.nome; }
 
 class CordoloSegueBanda : public ::testing::TestWithParam<CasoBanda>, protected EsempioAperto {
 protected:
-    void SetUp() override {
-        ApriEsempio();
-        servizi.FormSolai = [this](Sessione& sessione, InterfacciaFinestra& f) {
-            sessione.stato.SolaioCorrente.Spessore1 = dialogo.spessore1;
-            sessione.stato.SolaioCorrente.Spessore2 = dialogo.spessore2;
-            EXPECT_TRUE(ConfermaFormSolai(sessione, f));
-        };
-        servizi.TrovaParete = [this](const Sessione&, const Vista&, float, float) {
-            return dialogo.k;
-        };
-    }
+    void SetUp() override { ApriEsempio(); }
 
     // The perimeter editor on the outer perimeter: vertex i to p, "Assegna perimetro".
     void SpostaVertice(int i, Punto p) {
@@ -81,35 +53,11 @@ protected:
         AssegnaPerimetro(s, finestra);
     }
 
-    void Esegui(const PassoBanda& passo) {
-        dialogo = passo;
-        const float x = XSchermo(vista, passo.coordinata), y = YSchermo(vista, passo.coordinata);
-        switch (passo.tipo) {
-            case Banda::NuovoSolaio:
-            case Banda::NuovaParete:
-                s.stato.Modo = passo.tipo == Banda::NuovoSolaio ? ModoInput::NuovoSolaio
-                                                                 : ModoInput::NuovaParete;
-                PremiSolaio(contesto, 1, x, y);
-                RilasciaSolaio(contesto, 1, x, y);
-                break;
-            case Banda::ModificaParete:
-                s.stato.Modo = ModoInput::ModificaSolaioParete;
-                PremiSolaio(contesto, 1, 0, 0);
-                break;
-            case Banda::EliminaParete:
-                s.stato.Modo = ModoInput::CancellaSolaioParete;
-                PremiSolaio(contesto, 1, 0, 0);
-                break;
-        }
-    }
+    void Esegui(const PassoBanda& passo) { EXPECT_TRUE(bande.Esegui(passo)); }
 
     float Traverso(const CasoBanda& c, Punto p) const { return c.verticale ? p.X : p.Y; }
 
-    TelaRegistrata tela{800.0f, 600.0f};
-    BersaglioSchermo transitorio{tela, StratoTela::Transitorio, vista, s.imp};
-    ServiziModi servizi;
-    ContestoModi contesto{s, vista, tela, transitorio, finestra, servizi};
-    PassoBanda dialogo;
+    BandaDaTela bande{s, vista, finestra};
 };
 
 // Ring beam i as stored, with what its bars measure.
@@ -158,15 +106,11 @@ TEST_P(CordoloSegueBanda, TheRingBeamLiesDrawnAndBilledOnTheSideTheBandMoved) {
     // the cover inside the side, where
     EXPECT_EQ(pos.Larghezza, 30.0f);
     EXPECT_FLOAT_EQ(pos.CopriferroCordolo, 3.0f);
-    ASSERT_TRUE(LatoCordoloEsiste(p, pos));
-    EXPECT_TRUE(BandaUguale(pos, poligono, CalcolaBandaCordolo(p, pos)));
     // the band may reach past the outline: inside is the outer perimeter's.
-    std::vector<Vertice> esterno;
-    for (int k = 0; k < p.NumPuntiEst; ++k)
-        esterno.push_back({p.PerimetroEsterno[k].X, p.PerimetroEsterno[k].Y});
+    ASSERT_TRUE(CordoloSulLato(p, i));
+    EXPECT_TRUE(CordoloNelPerimetro(p, i));
     for (const int k : {0, 3}) {
         EXPECT_NEAR(std::fabs(Traverso(caso, poligono[k]) - caso.linea), 3.0f, 0.01f) << k;
-        EXPECT_TRUE(PuntoInPoligono(p, esterno, poligono[k].X, poligono[k].Y)) << k;
     }
 
     // Drawn there: the band's near end line from polygon point 3 to point 0.

@@ -6,9 +6,9 @@
 #include "design/AnnullaModifica.h"
 #include "design/SalvaPareteComando.h"
 #include "interaction/EditorPerimetro.h"
-#include "model/BandaCordolo.h"
 #include "model/Sessione.h"
 
+#include "ControlloCordoli.h"
 #include "CordoloDiProva.h"
 #include "EsempioAperto.h"
 #include "LatoEstremo.h"
@@ -97,8 +97,7 @@ TEST_P(CordoloSegueLato, TheSavedFileReopensToTheSameRingBeamAndCheck) {
         EXPECT_EQ(dopo.LatoPerimetro, lato + caso.spostamentoIndice);
         EXPECT_EQ(dopo.PoligonoLato, -1);
         EXPECT_FLOAT_EQ(dopo.CopriferroCordolo, 3.0f);
-        ASSERT_TRUE(LatoCordoloEsiste(s.parete, dopo));
-        EXPECT_TRUE(BandaUguale(dopo, s.parete.PoligoniPos[i], CalcolaBandaCordolo(s.parete, dopo)));
+        EXPECT_TRUE(CordoloSulLato(s.parete, i));
     } else {
         // Left where it was, as reopening finds a ring beam whose side is
         // gone, with the cover its band and polygon still hold.

@@ -18,19 +18,19 @@
 // (x 3..L - 3), one every 20 cm: as many as the markers of a face.
 
 #include "design/AnnullaModifica.h"
-#include "design/ArmaturaDiffusa.h"
 #include "design/CaricaProgetto.h"
 #include "design/Ridisegna.h"
 #include "design/SalvaPareteComando.h"
 #include "drawing/Vista.h"
 #include "interaction/EditorPerimetro.h"
 #include "model/Sessione.h"
-#include "model/Sezioni.h"
 
+#include "ControlloTavola.h"
+#include "FileParete.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "FlussoDxfRegistrato.h"
-#include "TelaRegistrata.h"
+#include "SezioniDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -39,25 +39,6 @@
 #include <string>
 
 namespace {
-
-// A wall file of our own: the rectangle lunghezza x 300, 30 cm thick with
-// 3 cm cover, both directions at 90 degrees with 10 mm bars at 20 cm, nodes
-// every 100 cm requiring 3 cm2/m in every layer, no side data.
-std::string FileParete(int lunghezza) {
-    std::string t = "VERSIONE 1\nCALDENO\n1 0 Parete e tipo\n4 Vertici contorno\n";
-    t += "0 0 Vertice\n0 300 Vertice\n" + std::to_string(lunghezza) + " 300 Vertice\n" +
-         std::to_string(lunghezza) + " 0 Vertice\n";
-    t += "0 Fine aperture\n30 3 Spessore copriferro\n90 20 10 12 Direzione 1\n"
-         "90 20 10 12 Direzione 2\n0 Lato meno uguale\n";
-    const int colonne = lunghezza / 100 + 1, righe = 4;
-    t += std::to_string(colonne * righe) + " Nodi\n";
-    int id = 1;
-    for (int r = 0; r < righe; ++r)
-        for (int c = 0; c < colonne; ++c)
-            t += std::to_string(id++) + " " + std::to_string(100 * c) + " " +
-                 std::to_string(100 * r) + " 3 3 3 3 Nodo\n";
-    return t + "0 0 0 0 0 Dati lati\n0 Fine\n";
-}
 
 struct Caso {
     const char* nome;
@@ -72,20 +53,12 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 class TavolaSegueContorno : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
-        file = cartella.Scrivi("LUNGA.SET", FileParete(GetParam().lunghezza));
+        file = cartella.Scrivi("LUNGA.SET", TestoPareteRettangolare(GetParam().lunghezza));
         s.imp.CartellaUtente = cartella.Percorso().string();
         vista.LarghezzaTela = 800.0f;
         vista.AltezzaTela = 600.0f;
         Apri();
-        // The two sections as the canvas places them.
-        s.parete.Sezioni.clear();
-        for (const int orizzontale : {0, 1}) {
-            LineaSezione sezione = LineaDiProva(s.parete, orizzontale, {1500.0f, 150.0f});
-            ASSERT_TRUE(RitagliaSezione(s.parete, sezione));
-            s.parete.Sezioni.push_back(sezione);
-        }
-        s.parete.UltSezione = 1;
-        OrdinaSezioni(s.parete);
+        ASSERT_NO_FATAL_FAILURE(SezioniPer(s.parete, {1500.0f, 150.0f}));
         ASSERT_TRUE(ComandoSalva(s, finestra).Riuscito());
     }
 
@@ -116,29 +89,12 @@ protected:
         }));
     }
 
-    // The bars of both faces the plan lays across the two sections: the
-    // vertical ones through y = 150, the horizontal ones through x = 1,500.
-    int BarreTagliateInPianta() const {
-        BancoDisegno banco;
-        banco.Imp = s.imp;
-        banco.Imp.ScalaDxf = 1.0f;
-        for (int lato = 0; lato < 2; ++lato)
-            ArmaturaDiffusa(s.parete, 0.0f, 0.0f, lato, banco.InDxf());
-        int n = 0;
-        for (const EntitaDxf& e : banco.Flusso.DiTipo("LINE")) {
-            const auto& v = e.Valori;
-            const bool verticale = e.Layer == "ARM_DIFFUSA1";
-            const float taglio = verticale ? 150.0f : 1500.0f;
-            const float a = verticale ? v[1] : v[0], b = verticale ? v[3] : v[2];
-            if (std::min(a, b) <= taglio && taglio <= std::max(a, b)) ++n;
-        }
-        return n;
-    }
-
     // The sheet shows as many bars cut as the plan lays across the sections.
     void Controlla(int attesi, const char* quando) {
-        EXPECT_EQ(MarkerSulFoglio(), attesi) << quando;
-        EXPECT_EQ(BarreTagliateInPianta(), attesi) << quando;
+        SCOPED_TRACE(quando);
+        EXPECT_EQ(MarkerSulFoglio(), attesi);
+        EXPECT_EQ(BarreTagliateInPianta(s.parete, s.imp), attesi);
+        ControllaTavola(s.parete, s.imp);
     }
 
     CartellaTemporanea cartella;

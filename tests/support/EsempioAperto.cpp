@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
-void EsempioAperto::ApriEsempio() {
-    file = (cartella.Percorso() / "P.SET").string();
-    std::filesystem::copy_file(PercorsoEsempio("PARETE_ESEMPIO.SET"), file);
+void EsempioAperto::ApriEsempio() { ApriTesto(Contenuto(PercorsoEsempio("PARETE_ESEMPIO.SET"))); }
+
+void EsempioAperto::ApriTesto(const std::string& testo) {
+    file = cartella.Scrivi("P.SET", testo);
     s.imp.CartellaUtente = cartella.Percorso().string();
     vista.LarghezzaTela = 800.0f;
     vista.AltezzaTela = 600.0f;
