@@ -41,7 +41,10 @@ void Assegna(benchmark::State& stato, const std::string& file, bool lontano) {
             return;
         }
         stato.ResumeTiming();
-        AssegnaPerimetro(s, finestra);
+        if (!AssegnaPerimetro(s, finestra)) {
+            stato.SkipWithError("perimetro rifiutato");
+            return;
+        }
         benchmark::DoNotOptimize(s.parete.LungDir1Piu);
         stato.counters["ferri_cm"] = s.parete.LungDir1Piu + s.parete.LungDir2Piu + s.parete.LungDir1Meno +
                                      s.parete.LungDir2Meno;

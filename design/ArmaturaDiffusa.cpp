@@ -13,12 +13,13 @@
 #include "model/LimiteScansione.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
-#include "model/Poligoni.h"
+#include "model/TrattiInterni.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,14 +28,15 @@ namespace {
 // Scan lines reach this far beyond the contour on both sides, cm.
 constexpr float MargineScansione = 1000.0f;
 
-// One layer's contour and enlarged openings, turned into the bar frame of its
-// direction so that every scan line is horizontal.
+// One layer's contour, enlarged openings and bound (PortataStrati), turned
+// into the bar frame of its direction so that every scan line is horizontal.
 struct ContornoRuotato {
     std::vector<Punto> Contorno;
     std::vector<std::vector<Punto>> Fori;
+    PortataArmatura Portata;
 };
 
-std::vector<Punto> Ruota(int direzione, const std::vector<Punto>& punti, int ultimo) {
+std::vector<Punto> Ruota(int direzione, std::span<const Punto> punti, int ultimo) {
     std::vector<Punto> ruotati(ultimo + 1);
     for (int i = 0; i <= ultimo; ++i)
         RuotaInDirezione(direzione, punti[i].X, punti[i].Y, ruotati[i].X, ruotati[i].Y);
@@ -51,6 +53,14 @@ ContornoRuotato RuotaContorno(const Parete& parete, int direzione) {
                                     static_cast<int>(parete.ForiArmatura[k].size()) - 1);
         r.Fori.push_back(Ruota(direzione, parete.ForiArmatura[k], ultimo));
     }
+    const auto ruotati = [&](const std::vector<std::vector<Punto>>& anelli) {
+        std::vector<std::vector<Punto>> r;
+        for (const std::vector<Punto>& anello : anelli)
+            r.push_back(Ruota(direzione, anello, static_cast<int>(anello.size()) - 1));
+        return r;
+    };
+    const PortataArmatura& portata = parete.PortataStrati;
+    r.Portata = {portata.Limita, ruotati(portata.Pezzi), ruotati(portata.Buchi)};
     return r;
 }
 
@@ -85,17 +95,6 @@ void Incroci(const std::vector<Punto>& anello, float xa, float xb, float y,
     }
 }
 
-// Whether the piece between two crossings of a line with an odd count is a
-// bar: its middle must lie in the wall and in no opening.
-bool PezzoNellaParete(const Parete& parete, int direzione, float xa, float xb, float y) {
-    float x = 0.0f, ym = 0.0f;
-    RuotaDaDirezione(direzione, (xa + xb) / 2.0f, y, x, ym);
-    if (!PuntoInPerimetro(parete, x, ym, -1)) return false;
-    for (int k = 0; k < parete.NumAperture; ++k)
-        if (PuntoInPerimetro(parete, x, ym, k)) return false;
-    return true;
-}
-
 // Sweeps one layer: calls barra(a, c, y) for every bar, which runs from a to
 // c along the scan line y in the bar frame of the direction.
 template <typename Barra>
@@ -105,9 +104,10 @@ void PercorriBarre(const Parete& parete, const ContornoRuotato& zona, int direzi
     const Rettangolo& box = direzione == 0 ? parete.EstArmDir1 : parete.EstArmDir2;
     const float xa = box.Xmin - MargineScansione;
     const float xb = box.Xmax + MargineScansione;
-    const TrattoScansione tratto = TrattoDirezione(parete, direzione);
-    const float fine = std::min(box.Ymax, tratto.Max);
-    std::vector<float> incroci;
+    const TrattoScansione tratto = TrattoStrato(parete, direzione);
+    const float fine = tratto.Max;
+    const RegioneMuro regione{zona.Contorno, zona.Fori, &zona.Portata};
+    std::vector<float> incroci, portata;
     std::vector<std::pair<float, float>> barre;
     float y = PrimaLineaNelTratto(box.Ymin + 1.0f, passo, tratto.Min);
     do {
@@ -116,18 +116,18 @@ void PercorriBarre(const Parete& parete, const ContornoRuotato& zona, int direzi
         for (const std::vector<Punto>& foro : zona.Fori) Incroci(foro, xa, xb, y, incroci);
         std::sort(incroci.begin(), incroci.end());
         incroci.erase(std::unique(incroci.begin(), incroci.end()), incroci.end());
+        portata.clear();
+        for (const std::vector<Punto>& anello : zona.Portata.Pezzi)
+            Incroci(anello, xa, xb, y, portata);
+        for (const std::vector<Punto>& anello : zona.Portata.Buchi)
+            Incroci(anello, xa, xb, y, portata);
+        AggiungiIncrociPortata(incroci, portata);
 
-        barre.clear();
-        const int n = static_cast<int>(incroci.size());
-        if (n >= 2 && n % 2 == 0) {
-            for (int i = 0; i + 1 < n; i += 2) barre.emplace_back(incroci[i], incroci[i + 1]);
-        } else if (n >= 2) {
-            // A line through a contour vertex lost a crossing: keep each piece
-            // that lies in the wall.
-            for (int i = 0; i + 1 < n; ++i)
-                if (PezzoNellaParete(parete, direzione, incroci[i], incroci[i + 1], y))
-                    barre.emplace_back(incroci[i], incroci[i + 1]);
-        }
+        // A line through a vertex of the contour loses a crossing there, and
+        // an opening an outline edit left outside the wall, or the bound
+        // where the contour does not reach it, crosses it where no bar
+        // begins: each piece is judged by its middle.
+        TrattiInterni(incroci, [&](float x) { return regione.Contiene({x, y}); }, barre);
 
         for (const auto& [a, c] : barre) barra(a, c, y);
         // A spacing too small to move y on would never end the sweep.

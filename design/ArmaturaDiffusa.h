@@ -9,9 +9,11 @@ struct Parete;
 
 // The distributed layers of one face (lato 0 "lato +", any other value
 // "lato -"): parallel bars at the layer spacing across the layer's contour,
-// stopping at the openings enlarged by the cover. A layer whose spacing is
-// not positive lays no bar. Nothing is laid before the reinforcement contours
-// have been built for the current outline.
+// stopping at the openings enlarged by the cover: the pieces of each scan
+// line inside the contour and outside every opening, wherever an outline
+// edit has left an opening. A layer whose spacing is not positive lays no
+// bar. Nothing is laid before the reinforcement contours have been built for
+// the current outline.
 
 // Draws the bars of the face shifted by (dx, dy), direction 1 on layer
 // "ARM_DIFFUSA1" and direction 2 on "ARM_DIFFUSA2". The measure target draws nothing.

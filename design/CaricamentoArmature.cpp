@@ -3,6 +3,7 @@
 #include "design/AreeMancanti.h"
 #include "design/AreeStrati.h"
 #include "design/ArmatureVecchie.h"
+#include "design/ContornoAbbandonato.h"
 #include "model/CaricaArmature.h"
 #include "model/ConfrontaDate.h"
 #include "model/FileArmature.h"
@@ -87,9 +88,20 @@ Esito CaricaArmature(Parete& parete, StatoInterfaccia& stato, const Impostazioni
     }
 
     // A file without a version line is of the oldest format.
-    Esito esito = versione < 0 ? LeggiArmatureVecchie(parete, imp, file)
-                               : LeggiArmature(parete, file, versione);
-    if (!esito.Riuscito()) return rifiuta(std::move(esito));
+    if (versione < 0) {
+        Esito esito = LeggiArmatureVecchie(parete, imp, file);
+        if (!esito.Riuscito()) return rifiuta(std::move(esito));
+    } else {
+        // Read into a copy: a kept outline that gives way fits the design
+        // to the wall file's outline before the wall takes it.
+        Parete letta = parete;
+        std::optional<AnelliParete> abbandonati;
+        Esito esito = LeggiArmature(letta, file, versione, &abbandonati);
+        if (esito.Riuscito() && abbandonati)
+            esito = AdattaAlContornoDelFile(letta, *abbandonati, imp, finestra, percorsoParete);
+        if (!esito.Riuscito()) return rifiuta(std::move(esito));
+        parete = std::move(letta);
+    }
     CalcolaAreeStrati(parete);
     AggiornaAreeMancanti(parete, -1);
     return Esito::Ok();

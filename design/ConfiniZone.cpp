@@ -1,8 +1,10 @@
 #include "design/ConfiniZone.h"
 
+#include "design/PredicatiEsatti.h"
 #include "model/Parete.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -10,16 +12,32 @@ namespace {
 
 using Anello = std::vector<PuntoPreciso>;
 
+// Within this a vertex of the outline lies the cover from a side (cm): far
+// above the rounding of its float vertices.
+constexpr double TolleranzaCopriferro = 0.01;
+
 // The outline, each vertex the perimeter's vertex of its index moved in by
 // the cover, is a true offset of the perimeter when it is a simple ring
-// and every side of it runs the way the side it was moved from runs.
-bool SpostamentoFedele(const Anello& contorno, const Anello& perimetro) {
+// inside the perimeter and every side of it runs the way the side it was
+// moved from runs, the cover to its right. A wall narrower than two covers
+// all over (a sliver of a triangle) turns the outline inside out, and turned
+// round to run clockwise its sides run the perimeter's way again: it then
+// reaches out of the wall. Two sides that meet almost straight back (a slit
+// narrower than two covers) have no crossing to move their vertex to: the
+// sides of the outline beside it then run askew, nearer than the cover.
+bool SpostamentoFedele(const Anello& contorno, const Anello& perimetro, double copriferro) {
     const std::size_t n = perimetro.size();
     if (n < 3 || contorno.size() < n || !AnelloSemplice(contorno)) return false;
     for (std::size_t i = 0; i < n; ++i) {
         const PuntoPreciso a = perimetro[i], b = perimetro[(i + 1) % n];
         const PuntoPreciso c = contorno[i], d = contorno[(i + 1) % n];
         if (!((b.X - a.X) * (d.X - c.X) + (b.Y - a.Y) * (d.Y - c.Y) > 0.0)) return false;
+        if (PosizioneNellAnello(perimetro, c) != PosizioneInAnello::Dentro) return false;
+        const double dx = b.X - a.X, dy = b.Y - a.Y, lunghezza = std::hypot(dx, dy);
+        for (const PuntoPreciso q : {c, d}) {
+            const double destra = (dy * (q.X - a.X) - dx * (q.Y - a.Y)) / lunghezza;
+            if (!(std::fabs(destra - copriferro) <= TolleranzaCopriferro)) return false;
+        }
     }
     return true;
 }
@@ -27,7 +45,7 @@ bool SpostamentoFedele(const Anello& contorno, const Anello& perimetro) {
 // The outline where it is a true offset; else the wall within the cover,
 // in pieces, none when all of it is narrower than two covers.
 void Contorni(ConfiniZone& c, Anello contorno, const Anello& perimetro, double copriferro) {
-    if (!SpostamentoFedele(contorno, perimetro)) {
+    if (!SpostamentoFedele(contorno, perimetro, copriferro)) {
         RegioneCalcolata interno = InternoAlCopriferro(perimetro, copriferro);
         if (interno.Stato == StatoRegione::Calcolata) {
             for (PezzoZona& pezzo : interno.Pezzi) {

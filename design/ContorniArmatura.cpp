@@ -1,8 +1,10 @@
 #include "design/ContorniArmatura.h"
 
+#include "design/ConfiniZone.h"
 #include "model/Geometria.h"
 #include "model/Parete.h"
 #include "model/Poligoni.h"
+#include "model/RegolaContorno.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,10 +55,6 @@ std::vector<Punto> ContornoSpostato(int n, float copriferro, SceltaLato lato) {
     return risultato;
 }
 
-bool PerimetriCorrispondenti(const Parete& p) {
-    return p.NumPuntiEst == p.NumPuntiContorno && p.NumPuntiInt == p.NumPuntiContorno;
-}
-
 // Contour of one distributed direction. The outline decides which perimeter
 // bounds a side, the perimeter supplies where it lies: the inner one for a
 // side that is vertical (direction 1) or horizontal (direction 2).
@@ -98,6 +96,29 @@ std::vector<Punto> ForoAllargato(const Parete& p, int k) {
     return ContornoSpostato(n, p.Copriferro, lato);
 }
 
+// A ring of the zones' confines as a closed ring of the model.
+std::vector<Punto> AnelloChiusoDi(const std::vector<PuntoPreciso>& anello) {
+    std::vector<Punto> r;
+    for (const PuntoPreciso& p : anello)
+        r.push_back({static_cast<float>(p.X), static_cast<float>(p.Y)});
+    if (!r.empty() && !(r.back() == r.front())) r.push_back(r.front());
+    return r;
+}
+
+// The distributed layers are bound where the zones are, once their contours
+// are built from the perimeters.
+PortataArmatura PortataDegliStrati(const Parete& parete) {
+    PortataArmatura portata;
+    if (!PerimetriCorrispondenti(parete)) return portata;
+    const ConfiniZone confini = ConfiniDelleZone(parete);
+    portata.Limita = true;
+    for (const std::vector<PuntoPreciso>& pezzo : confini.Contorni)
+        portata.Pezzi.push_back(AnelloChiusoDi(pezzo));
+    for (const std::vector<PuntoPreciso>& buco : confini.Fori)
+        portata.Buchi.push_back(AnelloChiusoDi(buco));
+    return portata;
+}
+
 // Box of the points 0..n-1 of poligono, in the bar frame of direzione.
 Rettangolo Estensione(const std::vector<Punto>& poligono, int n, int direzione) {
     float x = 0.0f, y = 0.0f;
@@ -133,6 +154,7 @@ void CalcolaContorniArmatura(Parete& parete) {
         parete.ForiArmatura.assign(parete.NumAperture, {});
         for (int k = 0; k < parete.NumAperture; ++k) parete.ForiArmatura[k] = ForoAllargato(parete, k);
     }
+    parete.PortataStrati = PortataDegliStrati(parete);
 
     parete.EstArmDir1 = Estensione(parete.ContornoArmatura, parete.NumPuntiEst, 0);
     parete.EstArmDir2 = Estensione(parete.ContornoArmatura, parete.NumPuntiEst, 1);

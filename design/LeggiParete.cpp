@@ -20,8 +20,8 @@
 #include "model/LimitiFile.h"
 #include "model/Numeri.h"
 #include "model/Sessione.h"
-#include "model/Poligoni.h"
 #include "model/Protezione.h"
+#include "model/RegolaContorno.h"
 #include "model/Sezioni.h"
 #include "model/Testo.h"
 
@@ -99,8 +99,12 @@ Punto Relativo(PuntoAssoluto v, const Parete& p) {
     return {static_cast<float>(v.X - p.OrigineX), static_cast<float>(v.Y - p.OrigineY)};
 }
 
+// The outline, and both perimeters as its copies, keeping the rule of the
+// outline (model/RegolaContorno.h): listed counter-clockwise, all three are
+// reversed; one that crosses itself is refused at its count's line.
 void LeggiContorno(Parete& p, LettoreSequenziale& lettore) {
     int n = lettore.LeggiIntero16();
+    const int riga = lettore.NumeroRiga();
     lettore.LeggiCommento();
     if (lettore.InErrore()) return;
     if (n < 3) {
@@ -137,8 +141,17 @@ void LeggiContorno(Parete& p, LettoreSequenziale& lettore) {
     }
     for (const VerticeLetto& v : letti)
         VerificaPunto(lettore, v.Riga, "vertice del contorno", v.Letto, p);
-    p.Contorno.assign(n + 1, Punto{});
-    for (int i = 0; i <= n; ++i) p.Contorno[i] = Relativo(contorno[i], p);
+    std::vector<Punto> relativo(n + 1);
+    for (int i = 0; i <= n; ++i) relativo[i] = Relativo(contorno[i], p);
+    AnelliParete anelli{relativo, relativo, relativo};
+    RegolaContorno regola = RendiContornoRegolare(anelli, {});
+    if (!regola.Rispettata) {
+        // The perimeters are the outline's copies: the fault is the outline's.
+        regola.Anello = AnelloParete::Contorno;
+        lettore.SegnalaErroreRiga(riga, regola.Motivo());
+        return;
+    }
+    ImpostaAnelli(p, std::move(anelli));
 }
 
 // Each opening: a count, then its vertices; a count of 0 or less ends the block.
@@ -240,9 +253,6 @@ Esito LeggiFileParete(Parete& p, LettoreSequenziale& lettore, int& riferimento1,
 
     LeggiContorno(p, lettore);
     LeggiAperture(p, lettore);
-    p.PerimetroEsterno = p.Contorno;
-    p.PerimetroInterno = p.Contorno;
-    p.NumPuntiEst = p.NumPuntiInt = p.NumPuntiContorno;
 
     p.SpessoreParete = LeggiLunghezza(lettore, "spessore della parete");
     p.Copriferro = LeggiLunghezza(lettore, "copriferro");
@@ -314,16 +324,11 @@ void SvuotaListe(Parete& p) {
     p.NumQuoteLivello = 0;
 }
 
-// What follows the file itself: orientation, triangles, emptied lists,
-// directions, the design beside the wall, extents, contours and sections.
+// What follows the file itself: triangles, emptied lists, directions, the
+// design beside the wall, extents, contours and sections.
 void CompletaParete(Parete& p, StatoInterfaccia& stato, const Impostazioni& imp,
                     const std::string& percorso,
                     InterfacciaFinestra& finestra, int riferimento1, int riferimento2) {
-    if (!PuntiInSensoOrario(p.Contorno)) {
-        InvertiPunti(p.PerimetroEsterno);
-        InvertiPunti(p.PerimetroInterno);
-        InvertiPunti(p.Contorno);
-    }
     p.ContornoDelFile = p.Contorno;
 
     if (p.NumNodi > 0) {

@@ -4,6 +4,7 @@
 #include "design/AreeStrati.h"
 #include "design/ArmaturaDiffusa.h"
 #include "design/ContorniArmatura.h"
+#include "design/CordoliPerimetro.h"
 #include "design/ZoneNellaParete.h"
 #include "model/Estensione.h"
 #include "model/Finestra.h"
@@ -88,6 +89,10 @@ bool Modifica::Conferma() {
     std::vector<int> eliminate;
     const Esito ricalcolata = Protetto([this, &eliminate] {
         bool armatura = coda_ == CodaRicalcolo::Armatura || coda_ == CodaRicalcolo::Completa;
+        // A ring beam lies on its side whoever moved the side (the perimeter
+        // editor, a slab or wall band put, changed or taken away).
+        if (CordoliSeguonoPerimetro(sessione_.parete, prima_.PerimetroEsterno, prima_.NumPuntiEst))
+            armatura = true;
         if (coda_ == CodaRicalcolo::Geometria || coda_ == CodaRicalcolo::Completa) {
             ricalcolo_.Geometria(sessione_);
             // The zones lie in the wall they were drawn in: a smaller wall

@@ -51,7 +51,8 @@ const Ricalcolo& RicalcoloStandard();
 // A change that is never confirmed (a dialog cancelled, an error) puts the
 // design back as it was when it goes out of scope, and keeps its undo step.
 // The handler edits the design block only; what derives from it is the
-// tail's business. When the geometry tail finds the reinforcement outline
+// tail's business. When the outer perimeter changed, the ring beams on it
+// follow their sides first (design/CordoliPerimetro.h). When the geometry tail finds the reinforcement outline
 // or the openings changed, the zones are cut to the new wall in the same
 // step (design/ZoneNellaParete.h), their bars measured again, and each zone
 // removed for lying wholly outside is told once the change stands.

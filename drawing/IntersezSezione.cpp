@@ -1,10 +1,14 @@
 #include "drawing/IntersezSezione.h"
 
 #include "model/Geometria.h"
+#include "model/LimiteScansione.h"
 #include "model/Parete.h"
+#include "model/TrattiInterni.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,6 +55,26 @@ PuntoTelaio Incrocio(const Linea& linea, const PuntoTelaio& p, const PuntoTelaio
     return {p.u + t * (q.u - p.u), p.v + t * (q.v - p.v)};
 }
 
+// The section line in its own frame, or none when it has no length.
+std::optional<Linea> LineaDi(const LineaSezione& sezione) {
+    const int o = sezione.Orizzontale;
+    Linea linea{NelTelaio(o, sezione.P0), NelTelaio(o, sezione.P1)};
+    if (linea.b.u < linea.a.u) std::swap(linea.a, linea.b);
+    linea.lunghezza = std::hypot(linea.b.u - linea.a.u, linea.b.v - linea.a.v);
+    if (linea.lunghezza < TolleranzaLinea) return std::nullopt;
+    return linea;
+}
+
+// The model point of the section line at abscissa u.
+Punto PuntoDellaSezione(const LineaSezione& sezione, const Linea& linea, float u) {
+    const double lungo = linea.b.u - linea.a.u;
+    const double v = lungo > 0.0 ? linea.a.v + (u - linea.a.u) * (linea.b.v - linea.a.v) / lungo
+                                 : linea.a.v;
+    Punto p;
+    RuotaDaDirezione(sezione.Orizzontale, u, static_cast<float>(v), p.X, p.Y);
+    return p;
+}
+
 std::vector<Punto> Apertura(const Parete& parete, int k) {
     std::vector<Punto> anello(parete.PuntiApertura[k]);
     for (int j = 0; j < static_cast<int>(anello.size()); ++j)
@@ -58,43 +82,122 @@ std::vector<Punto> Apertura(const Parete& parete, int k) {
     return anello;
 }
 
-std::vector<float> ConAperture(const Parete& parete, int k, const std::vector<Punto>& perimetro,
-                               int numPunti) {
-    std::vector<float> ascisse;
-    if (k < 0 || k > parete.UltSezione) return ascisse;
+// The first n points of punti (all of them when fewer).
+std::span<const Punto> Primi(const std::vector<Punto>& punti, int n) {
+    const int quanti = std::clamp(n, 0, static_cast<int>(punti.size()));
+    return std::span(punti).first(static_cast<std::size_t>(quanti));
+}
+
+// The pieces of section k inside the ring contorno and the bound portata
+// (none when null) and outside every ring of fori, as ascending pairs; none
+// for a k outside 0..UltSezione. A piece begins and ends at crossings; with
+// finoAgliEstremi also at the ends of the cut, where a region reaching beyond
+// them is cut off.
+std::vector<float> TrattiNellaRegione(const Parete& parete, int k, std::span<const Punto> contorno,
+                                      std::span<const std::vector<Punto>> fori,
+                                      const PortataArmatura* portata, bool finoAgliEstremi) {
+    std::vector<float> pezzi;
+    if (k < 0 || k > parete.UltSezione || k >= static_cast<int>(parete.Sezioni.size()))
+        return pezzi;
     const LineaSezione& sezione = parete.Sezioni[k];
-    const int n = std::min(numPunti, static_cast<int>(perimetro.size()));
-    AggiungiAttraversamenti(sezione, std::span(perimetro).first(std::max(n, 0)), ascisse);
-    for (int a = 0; a < parete.NumAperture; ++a)
-        AggiungiAttraversamenti(sezione, Apertura(parete, a), ascisse);
+    const std::optional<Linea> linea = LineaDi(sezione);
+    if (!linea) return pezzi;
+    std::vector<float> ascisse;
+    AggiungiAttraversamenti(sezione, contorno, ascisse);
+    for (const std::vector<Punto>& foro : fori) AggiungiAttraversamenti(sezione, foro, ascisse);
+    if (finoAgliEstremi) {
+        ascisse.push_back(static_cast<float>(linea->a.u));
+        ascisse.push_back(static_cast<float>(linea->b.u));
+    }
     std::sort(ascisse.begin(), ascisse.end());
-    return ascisse;
+    if (portata != nullptr) {
+        std::vector<float> limite;
+        for (const std::vector<Punto>& pezzo : portata->Pezzi)
+            AggiungiAttraversamenti(sezione, pezzo, limite);
+        for (const std::vector<Punto>& buco : portata->Buchi)
+            AggiungiAttraversamenti(sezione, buco, limite);
+        AggiungiIncrociPortata(ascisse, limite);
+    }
+    const RegioneMuro regione{contorno, fori, portata};
+    std::vector<std::pair<float, float>> tratti;
+    TrattiInterni(
+        ascisse, [&](float u) { return regione.Contiene(PuntoDellaSezione(sezione, *linea, u)); },
+        tratti);
+    for (const auto& [a, b] : tratti) {
+        pezzi.push_back(a);
+        pezzi.push_back(b);
+    }
+    return pezzi;
+}
+
+// The enlarged openings, closed rings as CalcolaContorniArmatura leaves them.
+std::vector<std::vector<Punto>> ForiAllargati(const Parete& parete) {
+    std::vector<std::vector<Punto>> fori;
+    const int n = std::min(parete.NumAperture, static_cast<int>(parete.ForiArmatura.size()));
+    for (int a = 0; a < n; ++a) {
+        const auto anello = Primi(parete.ForiArmatura[a], parete.PuntiApertura[a] + 1);
+        fori.emplace_back(anello.begin(), anello.end());
+    }
+    return fori;
+}
+
+// The pieces of section k where the distributed bars of direzione (0
+// direction 1) lie: inside its reinforcement contour, within its bound and
+// outside the enlarged openings, the very region the elevation lays them in,
+// as far as the cut reaches.
+std::vector<float> TrattiDiffusa(const Parete& parete, int k, int direzione) {
+    const std::vector<Punto>& contorno = direzione == 0 ? parete.ContornoDir1 : parete.ContornoDir2;
+    return TrattiNellaRegione(parete, k, Primi(contorno, parete.NumPuntiArm), ForiAllargati(parete),
+                              &parete.PortataStrati, true);
 }
 
 }  // namespace
 
 void AggiungiAttraversamenti(const LineaSezione& sezione, std::span<const Punto> anello,
                              std::vector<float>& ascisse) {
+    const std::optional<Linea> linea = LineaDi(sezione);
+    if (!linea) return;
     const int o = sezione.Orizzontale;
-    Linea linea{NelTelaio(o, sezione.P0), NelTelaio(o, sezione.P1)};
-    if (linea.b.u < linea.a.u) std::swap(linea.a, linea.b);
-    linea.lunghezza = std::hypot(linea.b.u - linea.a.u, linea.b.v - linea.a.v);
-    if (linea.lunghezza < TolleranzaLinea) return;
-
     const int n = static_cast<int>(anello.size());
     for (int i = 0; i < n; ++i) {
         const PuntoTelaio p = NelTelaio(o, anello[i]);
         const PuntoTelaio q = NelTelaio(o, anello[(i + 1) % n]);
-        if (linea.Oltre(p) == linea.Oltre(q)) continue;
-        const PuntoTelaio x = Incrocio(linea, p, q);
-        if (linea.SullaLineaDiTaglio(x)) ascisse.push_back(static_cast<float>(x.u));
+        if (linea->Oltre(p) == linea->Oltre(q)) continue;
+        const PuntoTelaio x = Incrocio(*linea, p, q);
+        if (linea->SullaLineaDiTaglio(x)) ascisse.push_back(static_cast<float>(x.u));
     }
 }
 
 std::vector<float> IntersezSezPerimEst(const Parete& parete, int k) {
-    return ConAperture(parete, k, parete.PerimetroEsterno, parete.NumPuntiEst);
+    std::vector<std::vector<Punto>> aperture;
+    for (int a = 0; a < parete.NumAperture; ++a) aperture.push_back(Apertura(parete, a));
+    const std::span<const Punto> perimetro = Primi(parete.PerimetroEsterno, parete.NumPuntiEst);
+    return TrattiNellaRegione(parete, k, perimetro, aperture, nullptr, false);
 }
 
-std::vector<float> IntersezSezPerimInt(const Parete& parete, int k) {
-    return ConAperture(parete, k, parete.PerimetroInterno, parete.NumPuntiInt);
+std::vector<float> TrattiDiffusaTagliata(const Parete& parete, int k) {
+    if (k < 0 || k >= static_cast<int>(parete.Sezioni.size())) return {};
+    // A horizontal section cuts the vertical bars of direction 1, a vertical
+    // one the bars of direction 2; these lie only on the scan lines of their
+    // layer, whose stretch runs along the section.
+    const int direzione = parete.Sezioni[k].Orizzontale != 0 ? 0 : 1;
+    const TrattoScansione tratto = TrattoStrato(parete, direzione);
+    // The bar frame's across axis is -x for direction 1, y for direction 2.
+    const float da = direzione == 0 ? -tratto.Max : tratto.Min;
+    const float a = direzione == 0 ? -tratto.Min : tratto.Max;
+    std::vector<float> pezzi;
+    const std::vector<float> tratti = TrattiDiffusa(parete, k, direzione);
+    for (std::size_t i = 0; i + 1 < tratti.size(); i += 2) {
+        const float inizio = std::max(tratti[i], da), fine = std::min(tratti[i + 1], a);
+        if (!(inizio < fine)) continue;
+        pezzi.push_back(inizio);
+        pezzi.push_back(fine);
+    }
+    return pezzi;
+}
+
+std::vector<float> TrattiDiffusaNelPiano(const Parete& parete, int k) {
+    if (k < 0 || k >= static_cast<int>(parete.Sezioni.size())) return {};
+    // A vertical section holds the bars of direction 1, a horizontal one those of direction 2.
+    return TrattiDiffusa(parete, k, parete.Sezioni[k].Orizzontale != 0 ? 1 : 0);
 }

@@ -3,9 +3,12 @@
 #include "model/Geometria.h"
 #include "model/Parete.h"
 #include "model/Poligoni.h"
+#include "model/TrattiInterni.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -57,27 +60,32 @@ void Intervalli(const Parete& parete, const SolaioParete& el, const Asse& asse,
     const Punto l1 = asse.Crea(inizio - 10.0f, c);
     const Punto l2 = asse.Crea(fine + 10.0f, c);
     for (int i = 0; i < ne; ++i) AggiungiIncrocio(l1, l2, vertice(i), vertice(i + 1), lista);
+    std::vector<std::vector<Punto>> aperture(std::max(parete.NumAperture, 0));
     for (int k = 0; k < parete.NumAperture; ++k) {
         const int nv = parete.PuntiApertura[k];
-        for (int j = 0; j < nv; ++j) {
-            const int j2 = (j + 1 == nv) ? 0 : j + 1;
-            AggiungiIncrocio(l1, l2, {parete.XApertura(k, j), parete.YApertura(k, j)},
-                             {parete.XApertura(k, j2), parete.YApertura(k, j2)}, lista);
-        }
+        for (int j = 0; j < nv; ++j)
+            aperture[k].push_back({parete.XApertura(k, j), parete.YApertura(k, j)});
+        for (int j = 0; j < nv; ++j)
+            AggiungiIncrocio(l1, l2, aperture[k][j], aperture[k][j + 1 == nv ? 0 : j + 1], lista);
     }
 
     n = static_cast<int>(lista.size()) - 1;
     if (n <= 0) return;
 
+    // Every point lies on the line: only the coordinate along the band counts.
+    std::vector<float> lungo;
+    for (const Punto& p : lista) lungo.push_back(asse.Lungo(p));
+    std::sort(lungo.begin(), lungo.end());
+    // An opening an outline edit left outside the wall bounds no stretch.
+    const RegioneMuro regione{std::span(est).first(ne), aperture};
+    std::vector<std::pair<float, float>> tratti;
+    TrattiInterni(lungo, [&](float s) { return regione.Contiene(asse.Crea(s, c)); }, tratti);
+    n = 2 * static_cast<int>(tratti.size()) - 1;
+    if (n <= 0) return;
     punti.assign(n + 2, Punto{});
-    std::copy(lista.begin(), lista.end(), punti.begin());
-    // Only the coordinate along the band is ordered: every point lies on the line.
-    for (int i = 0; i <= n; ++i) {
-        for (int j = i; j <= n; ++j) {
-            float& ai = asse.Verticale ? punti[i].Y : punti[i].X;
-            float& aj = asse.Verticale ? punti[j].Y : punti[j].X;
-            if (ai > aj) std::swap(ai, aj);
-        }
+    for (std::size_t i = 0; i < tratti.size(); ++i) {
+        punti[2 * i] = asse.Crea(tratti[i].first, c);
+        punti[2 * i + 1] = asse.Crea(tratti[i].second, c);
     }
 
     float& primo = asse.Verticale ? punti[0].Y : punti[0].X;

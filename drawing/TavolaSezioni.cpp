@@ -91,7 +91,7 @@ void DisTavolaSezioni(const Parete& parete, float x0, float y0, const Bersaglio&
             ultima = UltimaVista::Orizzontale;
         }
         largo = DisPosizioni(parete, k, telaio, b);
-        DisDiffusaNelPiano(parete, telaio, esterne, largo, b);
-        DisDiffusaTagliata(parete, telaio, IntersezSezPerimInt(parete, k), b);
+        DisDiffusaNelPiano(parete, telaio, esterne, TrattiDiffusaNelPiano(parete, k), largo, b);
+        DisDiffusaTagliata(parete, telaio, TrattiDiffusaTagliata(parete, k), b);
     }
 }

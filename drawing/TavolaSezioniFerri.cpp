@@ -84,7 +84,8 @@ void DisPosizioneNelPiano(const Parete& parete, const TelaioSezione& telaio, int
 }
 
 void DisDiffusaNelPiano(const Parete& parete, const TelaioSezione& telaio,
-                        std::span<const float> esterne, bool largo, const Bersaglio& b) {
+                        std::span<const float> esterne, std::span<const float> nelPiano, bool largo,
+                        const Bersaglio& b) {
     const bool dir1 = telaio.Verticale;
     const int dPiu = dir1 ? parete.DiamDir1Piu : parete.DiamDir2Piu;
     const int dMeno = dir1 ? parete.DiamDir1Meno : parete.DiamDir2Meno;
@@ -93,31 +94,35 @@ void DisDiffusaNelPiano(const Parete& parete, const TelaioSezione& telaio,
     const float lineaMeno = telaio.LineaDiffusaMeno;
     const float lineaPiu = telaio.LineaDiffusaPiu(parete.SpessoreParete, largo);
     const bool unica = parete.MagliaUnica != 0;
-    const float c = parete.Copriferro;
-    for (size_t i = 0; i + 1 < esterne.size(); i += 2) {
-        const float inizio = esterne[i] + c, fine = esterne[i + 1] - c;
-        if (!telaio.Verticale) {
-            const float o = telaio.Origine;
-            if (unica) {
-                const float y = (lineaMeno + lineaPiu) / 2.0f - ScostamentoMagliaUnica;
-                DisFerroOrizz(parete, b.Imp(), 0, 1, y, o, inizio, fine, dMeno, pMeno, 1, 1, b);
-                continue;
+    if (telaio.Verticale) {
+        const int ultimo = std::min(parete.UltSolaio, static_cast<int>(parete.Solai.size()) - 1);
+        for (size_t i = 0; i + 1 < esterne.size(); i += 2) {
+            for (int k = 0; k <= ultimo; ++k) {
+                const float cima = parete.Solai[k].Coordinata + parete.Solai[k].Spessore1;
+                if (cima < esterne[i] || cima > esterne[i + 1]) continue;
+                const float y = telaio.Origine + cima;
+                DisLinea(lineaMeno - SegnoSolaioPrima, y, lineaPiu + SegnoSolaioDopo, y,
+                         Layer::Tratteggi, Stile::Punteggiato, b);
             }
-            DisFerroOrizz(parete, b.Imp(), 0, 0, lineaPiu, o, inizio, fine, dPiu, pPiu, 1, 1, b);
-            DisFerroOrizz(parete, b.Imp(), 0, 1, lineaMeno, o, inizio, fine, dMeno, pMeno, 1, 1, b);
+        }
+    }
+    for (size_t i = 0; i + 1 < nelPiano.size(); i += 2) {
+        const float inizio = nelPiano[i], fine = nelPiano[i + 1];
+        if (telaio.Verticale) {
+            if (!unica)
+                FerroVert(parete, 0, 0, lineaPiu, telaio.Origine, inizio, fine, dPiu, pPiu, 1, 1, 0,
+                          b);
+            FerroVert(parete, 0, 1, lineaMeno, telaio.Origine, inizio, fine, dMeno, pMeno, 1, 1, 0,
+                      b);
             continue;
         }
-        const int ultimo = std::min(parete.UltSolaio, static_cast<int>(parete.Solai.size()) - 1);
-        for (int k = 0; k <= ultimo; ++k) {
-            const float cima = parete.Solai[k].Coordinata + parete.Solai[k].Spessore1;
-            if (cima < esterne[i] || cima > esterne[i + 1]) continue;
-            const float y = telaio.Origine + cima;
-            DisLinea(lineaMeno - SegnoSolaioPrima, y, lineaPiu + SegnoSolaioDopo, y, Layer::Tratteggi,
-                     Stile::Punteggiato, b);
+        const float o = telaio.Origine;
+        if (unica) {
+            const float y = (lineaMeno + lineaPiu) / 2.0f - ScostamentoMagliaUnica;
+            DisFerroOrizz(parete, b.Imp(), 0, 1, y, o, inizio, fine, dMeno, pMeno, 1, 1, b);
+            continue;
         }
-        if (!unica)
-            FerroVert(parete, 0, 0, lineaPiu, telaio.Origine, inizio, fine, dPiu, pPiu, 1, 1, 0,
-                      b);
-        FerroVert(parete, 0, 1, lineaMeno, telaio.Origine, inizio, fine, dMeno, pMeno, 1, 1, 0, b);
+        DisFerroOrizz(parete, b.Imp(), 0, 0, lineaPiu, o, inizio, fine, dPiu, pPiu, 1, 1, b);
+        DisFerroOrizz(parete, b.Imp(), 0, 1, lineaMeno, o, inizio, fine, dMeno, pMeno, 1, 1, b);
     }
 }

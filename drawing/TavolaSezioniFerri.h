@@ -22,9 +22,11 @@ void DisPosizioneNelPiano(const Parete& parete, const TelaioSezione& telaio, int
                           const Bersaglio& b);
 
 // The distributed bars lying in the plane (direction 1 in a vertical section,
-// direction 2 in a horizontal one), one per outer crossing pair, cover to
-// cover, both ends with legs. A vertical section also marks every slab top on
-// the piece with a dashed line across the developed bars. largo: a position
-// lies in the plane, so the "lato +" bars move out beyond the positions.
+// direction 2 in a horizontal one), one over each piece of nelPiano
+// (TrattiDiffusaNelPiano), both ends with legs. A vertical section also marks
+// every slab top on a piece of wall (esterne, IntersezSezPerimEst) with a
+// dashed line across the developed bars. largo: a position lies in the plane,
+// so the "lato +" bars move out beyond the positions.
 void DisDiffusaNelPiano(const Parete& parete, const TelaioSezione& telaio,
-                        std::span<const float> esterne, bool largo, const Bersaglio& b);
+                        std::span<const float> esterne, std::span<const float> nelPiano, bool largo,
+                        const Bersaglio& b);

@@ -103,7 +103,7 @@ void DisMarcatoriPosizione(const Parete& parete, const TelaioSezione& telaio, in
 }
 
 void DisDiffusaTagliata(const Parete& parete, const TelaioSezione& telaio,
-                        std::span<const float> interne, const Bersaglio& b) {
+                        std::span<const float> tratti, const Bersaglio& b) {
     // The section cuts the direction that does not lie in its plane.
     const bool dir1 = !telaio.Verticale;
     const int dPiu = dir1 ? parete.DiamDir1Piu : parete.DiamDir2Piu;
@@ -113,9 +113,9 @@ void DisDiffusaTagliata(const Parete& parete, const TelaioSezione& telaio,
         PassoLungoSezione(parete, dir1 ? parete.PassoDir1Meno : parete.PassoDir2Meno);
     const float dm = static_cast<float>(std::max(dPiu, dMeno)) / 10.0f;
     const float scarto = dm + parete.Copriferro;
-    for (size_t i = 0; i + 1 < interne.size(); i += 2) {
-        const float inizio = dm + interne[i] + parete.Copriferro;
-        const float fine = dm + interne[i + 1] - parete.Copriferro;
+    for (size_t i = 0; i + 1 < tratti.size(); i += 2) {
+        const float inizio = dm + tratti[i];
+        const float fine = dm + tratti[i + 1];
         if (parete.MagliaUnica != 0) {
             Corsa(telaio, telaio.RigaCentrale, inizio, fine, passoMeno, scarto, b);
             continue;

@@ -28,9 +28,10 @@ struct Parete;
 void DisMarcatoriPosizione(const Parete& parete, const TelaioSezione& telaio, int j,
                            std::span<const float> incroci, const Bersaglio& b);
 
-// The distributed bars cut by the section over the inner-perimeter crossings
-// interne: "lato +" near face b then "lato -" near face a, or the single mesh
-// on the middle row. The markers lie on a grid anchored at the wall origin,
-// so they keep their places relative to the view wherever it is drawn.
+// The distributed bars cut by the section over the pieces tratti where the
+// elevation lays them (TrattiDiffusaTagliata): "lato +" near face b then
+// "lato -" near face a, or the single mesh on the middle row. The markers lie
+// on a grid anchored at the wall origin, so they keep their places relative
+// to the view wherever it is drawn.
 void DisDiffusaTagliata(const Parete& parete, const TelaioSezione& telaio,
-                        std::span<const float> interne, const Bersaglio& b);
+                        std::span<const float> tratti, const Bersaglio& b);

@@ -1,10 +1,13 @@
 #include "export/ComputoQuantita.h"
 
+#include "design/AreaPari.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
 
+#include <array>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,27 @@ float DoppiaArea(int n, Vertice punto) {
         somma += b.X * a.Y - a.X * b.Y;
     }
     return somma;
+}
+
+template <typename Vertice>
+std::vector<PuntoPreciso> Anello(int n, Vertice punto) {
+    std::vector<PuntoPreciso> r;
+    for (int j = 0; j < n; ++j) r.push_back({punto(j).X, punto(j).Y});
+    return r;
+}
+
+// The area of the opening that lies in the wall, cm2: the whole of it as
+// ever where it lies within the outer perimeter, else only its part inside,
+// since an outline edit can leave an opening partly or wholly outside the
+// concrete. Inside an odd number of the two rings lie the wall and the
+// opening less twice their common part.
+float AreaAperturaNelMuro(const std::vector<PuntoPreciso>& esterno, float areaEsterno,
+                          const std::vector<PuntoPreciso>& apertura, float areaApertura) {
+    const std::array<std::vector<PuntoPreciso>, 2> anelli{esterno, apertura};
+    const double comune = (static_cast<double>(areaEsterno) + areaApertura - AreaPari(anelli)) / 2.0;
+    // Within the rounding of the float areas the opening lies in the wall.
+    if (comune >= areaApertura * (1.0 - 1e-6)) return areaApertura;
+    return static_cast<float>(std::max(comune, 0.0));
 }
 
 }  // namespace
@@ -45,13 +69,15 @@ StaffeCordolo Staffe(const PosizioneArm& pos, const Parete& parete) {
 
 float AreaNetta(const Parete& parete) {
     const int est = std::min<int>(parete.NumPuntiEst, static_cast<int>(parete.PerimetroEsterno.size()));
-    float area = std::fabs(DoppiaArea(est, [&](int j) { return parete.PerimetroEsterno[j]; }) / 2);
+    const auto vertice = [&](int j) { return parete.PerimetroEsterno[j]; };
+    const float areaEsterno = std::fabs(DoppiaArea(est, vertice) / 2);
+    const std::vector<PuntoPreciso> esterno = Anello(est, vertice);
+    float area = areaEsterno;
     for (int k = 0; k < parete.NumAperture; ++k) {
         const int n = parete.PuntiApertura[k];
-        area -= std::fabs(DoppiaArea(n, [&](int j) {
-                              return Punto{parete.XApertura(k, j), parete.YApertura(k, j)};
-                          }) /
-                          2);
+        const auto verticeApertura = [&](int j) { return Punto{parete.XApertura(k, j), parete.YApertura(k, j)}; };
+        area -= AreaAperturaNelMuro(esterno, areaEsterno, Anello(n, verticeApertura),
+                                    std::fabs(DoppiaArea(n, verticeApertura) / 2));
     }
     return area / 10000;
 }

@@ -27,7 +27,8 @@ struct StaffeCordolo {
 };
 [[nodiscard]] StaffeCordolo Staffe(const PosizioneArm& pos, const Parete& parete);
 
-// Area, m2, enclosed by the outer reinforcement perimeter less the openings,
+// Area, m2, enclosed by the outer reinforcement perimeter less the openings
+// (the part of each inside it: an outline edit can leave one outside),
 // whatever the orientation of each polygon.
 [[nodiscard]] float AreaNetta(const Parete& parete);
 // Concrete volume, m3: thickness times the net area.

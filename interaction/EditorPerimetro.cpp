@@ -1,13 +1,13 @@
 #include "interaction/EditorPerimetro.h"
 
 #include "design/Modifica.h"
-#include "interaction/CordoliPerimetro.h"
 #include "model/CampoNumerico.h"
 #include "model/FileArmature.h"
 #include "model/Finestra.h"
 #include "model/Numeri.h"
 #include "model/NumeroSemplice.h"
 #include "model/PuntiCoincidenti.h"
+#include "model/RegolaContorno.h"
 #include "model/Sessione.h"
 #include "model/TestoNumerico.h"
 
@@ -139,28 +139,37 @@ bool EliminaVertice(StatoInterfaccia& stato, InterfacciaFinestra& finestra) {
     return elimina;
 }
 
-void AssegnaPerimetro(Sessione& sessione, InterfacciaFinestra& finestra) {
+bool AssegnaPerimetro(Sessione& sessione, InterfacciaFinestra& finestra) {
     StatoInterfaccia& stato = sessione.stato;
     Parete& p = sessione.parete;
-    Modifica modifica(sessione, finestra, CodaRicalcolo::Completa, PuntoAnnullamento::Si);
     const int n = stato.UltVerticeLista + 1;
     std::vector<Punto> poligono;
     // Kept as the reinforcement file keeps them, so that what is saved and
     // reopened (and all that is derived from it) is what the engineer saw.
     for (int i = 0; i < n; ++i) poligono.push_back(VerticeScritto(PuntoVertice(stato, i)));
     if (n > 0) poligono.push_back(poligono.front());
-    const bool esterno = stato.PerimetroInModifica == 0;
-    const std::vector<Punto> esternoPrima = p.PerimetroEsterno;
-    const int numPrima = p.NumPuntiEst;
-    (esterno ? p.PerimetroEsterno : p.PerimetroInterno) = poligono;
+    const AnelloParete modificato = stato.PerimetroInModifica == 0 ? AnelloParete::Esterno : AnelloParete::Interno;
+    const bool esterno = modificato == AnelloParete::Esterno;
+    AnelliParete anelli = AnelliDi(p);
+    (esterno ? anelli.Esterno : anelli.Interno) = poligono;
     if (n != (esterno ? p.NumPuntiEst : p.NumPuntiInt)) {
-        p.NumPuntiEst = p.NumPuntiInt = p.NumPuntiContorno = n;
-        (esterno ? p.PerimetroInterno : p.PerimetroEsterno) = poligono;
-        p.Contorno = poligono;
+        (esterno ? anelli.Interno : anelli.Esterno) = poligono;
+        anelli.Contorno = poligono;
     }
-    CordoliSeguonoPerimetro(p, esternoPrima, numPrima);
+    // Only the edited polygon is new, the other rings are as they stood or
+    // its copies: a fault is the edited polygon's, and told as such.
+    RegolaContorno regola = RendiContornoRegolare(anelli, p.ContornoDelFile);
+    if (!regola.Rispettata) {
+        regola.Anello = modificato;
+        finestra.Messaggio(regola.Frase() + "\nOperazione annullata.", TitoloAvviso(), IconaMessaggio::Esclamazione);
+        return false;
+    }
+    // The change moves the ring beams on the sides it moves.
+    Modifica modifica(sessione, finestra, CodaRicalcolo::Completa, PuntoAnnullamento::Si);
+    ImpostaAnelli(p, std::move(anelli));
     stato.ModificaPoligono = 0;
     modifica.Conferma();
+    return true;
 }
 
 OrigineEditor OrigineEditorDi(const Parete& parete) {

@@ -61,9 +61,16 @@ bool EliminaVertice(StatoInterfaccia& stato, InterfacciaFinestra& finestra);
 // as one change (an undo step even when unchanged; geometry and
 // reinforcement tails); a changed vertex count makes the other perimeter and
 // the outline copies of it, and the design keeps that outline (saved,
-// reopened, undone and redone with it). The ring beams on the outer perimeter follow
-// their sides in the same change. Closes the editor (ModificaPoligono 0).
-void AssegnaPerimetro(Sessione& sessione, InterfacciaFinestra& finestra);
+// reopened, undone and redone with it). The rings keep their rule
+// (model/RegolaContorno.h): a list that runs counter-clockwise is turned, and
+// one that is the wall file's outline from another vertex starts where the
+// wall file's does. The ring beams on the outer perimeter follow their sides
+// in the same change. Closes the editor (ModificaPoligono 0). A polygon that
+// cannot keep the rule (crossing itself, of no area, through one point
+// twice, running against the outline) is told with its fault and changes
+// nothing: no undo step, the editor open on its list, as a coordinate beyond
+// the range is refused. True when assigned.
+bool AssegnaPerimetro(Sessione& sessione, InterfacciaFinestra& finestra);
 
 // What the editor's list was loaded from. When the wall stops matching it
 // (another wall opened, an undo or redo, a band change that moved an outline)

@@ -1,7 +1,7 @@
 #include "interaction/FormCordoloDati.h"
 
 #include "design/AccessoriStrato.h"
-#include "design/GeometriaZona.h"
+#include "design/CordoliPerimetro.h"
 #include "design/ListaPosizioni.h"
 #include "design/ListaPosizioniModifiche.h"
 #include "model/BandaCordolo.h"
@@ -110,13 +110,9 @@ void ApriFormCordolo(StatoInterfaccia& stato, const Parete& parete) {
 bool CalcParalle(StatoInterfaccia& stato, const Parete& parete) {
     PosizioneArm& pos = stato.PosCorrente;
     if (!LatoCordoloEsiste(parete, pos)) return false;
-    const BandaCordolo banda = CalcolaBandaCordolo(parete, pos);
-    pos.Vertici = banda.Vertici;
-    RiquadroZona(pos);
-    stato.PoligonoCorrente.assign(banda.Poligono.begin(), banda.Poligono.end());
-    stato.UltPuntoCorrente = 4;
+    PosaBandaCordolo(pos, stato.PoligonoCorrente, CalcolaBandaCordolo(parete, pos));
+    stato.UltPuntoCorrente = static_cast<int>(stato.PoligonoCorrente.size()) - 1;
 
-    pos.Angolo = banda.Angolo;
     stato.AreaRichiestaMax = 0.0f;
     for (int i = 0; i < parete.NumNodi; ++i) {
         const float carenza = CarenzaNodo(parete, 4, i);

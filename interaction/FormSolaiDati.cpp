@@ -2,8 +2,8 @@
 
 #include "design/Modifica.h"
 #include "drawing/SolaiPareti.h"
+#include "interaction/PerimetriBanda.h"
 #include "model/CampoNumerico.h"
-#include "model/FileArmature.h"
 #include "model/FileSolai.h"
 #include "model/Finestra.h"
 #include "model/Numeri.h"
@@ -44,13 +44,6 @@ bool BandaNelCampo(const SolaioParete& s, bool parete) {
     const float prima = s.Coordinata - (parete ? s.Spessore1 : s.Spessore2);
     const float dopo = s.Coordinata + (parete ? s.Spessore2 : s.Spessore1);
     return CoordinataAmmessa(prima) && CoordinataAmmessa(dopo);
-}
-
-// The perimeter vertices that the band moved, as the file keeps them, so
-// that the wall reopened has the outline that was checked.
-void VerticiSpostatiScritti(std::vector<Punto>& perimetro, const std::vector<Punto>& prima) {
-    for (std::size_t i = 0; i < perimetro.size(); ++i)
-        if (i >= prima.size() || perimetro[i] != prima[i]) perimetro[i] = VerticeScritto(perimetro[i]);
 }
 
 }  // namespace
@@ -142,11 +135,10 @@ bool ConfermaFormSolai(Sessione& sessione, InterfacciaFinestra& finestra) {
     int& ultimo = parete ? p.UltParete : p.UltSolaio;
     const int k = stato.IndiceCorrente;
     if (k < 0) return false;
-    const std::vector<Punto> esterno = p.PerimetroEsterno, interno = p.PerimetroInterno;
+    const PerimetriPrima prima = PerimetriDi(p);
     if (k <= ultimo && lista[k].Coordinata != s.Coordinata) aggiorna(p, lista[k].Coordinata, 0, 0);
     aggiorna(p, s.Coordinata, s.Spessore1, s.Spessore2);
-    VerticiSpostatiScritti(p.PerimetroEsterno, esterno);
-    VerticiSpostatiScritti(p.PerimetroInterno, interno);
+    if (!PerimetriDellaBanda(p, prima, finestra)) return false;
     if (k > ultimo) {
         if (static_cast<int>(lista.size()) <= k) lista.resize(k + 1);
         ultimo = k;

@@ -47,6 +47,8 @@ void CambioVoceSolaio(Sessione& sessione, int id, bool spuntata);
 // ("Dimensioni non corrette.", the undo step stays); otherwise puts the band
 // into the perimeters (taking back the old one of a moved band; the vertices
 // it moves as the file keeps them), stores the record, sorts its list and
-// runs the geometry and reinforcement tails.
-// True when stored.
+// runs the geometry and reinforcement tails; a ring beam on a side the band
+// moved follows it in the same change. A band that leaves a perimeter
+// breaking the rule of model/RegolaContorno.h is refused as
+// interaction/PerimetriBanda.h tells, with nothing stored. True when stored.
 bool ConfermaFormSolai(Sessione& sessione, InterfacciaFinestra& finestra);

@@ -4,6 +4,7 @@
 #include "drawing/SolaiPareti.h"
 #include "drawing/Vista.h"
 #include "interaction/AssegnaSez.h"
+#include "interaction/PerimetriBanda.h"
 #include "model/Numeri.h"
 #include "model/Sessione.h"
 
@@ -36,10 +37,12 @@ DopoEvento ModificaOCancella(ContestoModi& c, float x, float y) {
     if (cancella) {
         // Like every other deletion, it can be undone.
         Modifica modifica(s, c.finestra, CodaRicalcolo::Completa, PuntoAnnullamento::Si);
+        const PerimetriPrima prima = PerimetriDi(s.parete);
         if (solaio)
             EliminaSolaio(s.parete, k);
         else
             EliminaParete(s.parete, k);
+        if (!PerimetriDellaBanda(s.parete, prima, c.finestra)) return DopoEvento::Ridisegna;
         modifica.Conferma();
         return DopoEvento::Nulla;
     }

@@ -8,6 +8,7 @@
 #include "model/LimitiFile.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
+#include "model/RegolaContorno.h"
 #include "model/RigaZone.h"
 #include "model/ScritturaAtomica.h"
 #include "model/Sezioni.h"
@@ -76,6 +77,10 @@ struct ArmatureLette {
     ProgettoParete progetto;
     double OrigineX = 0.0;
     double OrigineY = 0.0;
+    // The lines that open the perimeters, for what is told of them; 0 for
+    // one the file does not hold.
+    int RigaEsterno = 0;
+    int RigaInterno = 0;
 };
 
 // What the drawing places beside the geometry.
@@ -181,23 +186,25 @@ bool UltimoChiude(Punto ultimo, Punto primo) {
 // With togliChiusura a last vertex repeating the first is the closing one;
 // a last vertex that only the file's decimals would make repeat the first
 // (0.04 cm from it), or a perimeter left with fewer than three vertices
-// without it, cannot be saved as read and is refused.
-void LeggiPerimetro(LettoreSequenziale& lettore, const std::string& nome,
-                    std::vector<Punto>& perimetro, int& vertici, bool togliChiusura) {
+// without it, cannot be saved as read and is refused. Gives the line of the
+// vertex count, which what is told of the whole ring names.
+int LeggiPerimetro(LettoreSequenziale& lettore, const std::string& nome,
+                   std::vector<Punto>& perimetro, int& vertici, bool togliChiusura) {
     const std::string cosa = "vertici del " + nome;
     vertici = LeggiConteggio(lettore, cosa, MinimoVerticiPerimetro, MassimoVerticiPerimetro);
-    if (lettore.InErrore()) return;
+    const int riga = lettore.NumeroRiga();
+    if (lettore.InErrore()) return riga;
     perimetro.assign(vertici + 1, Punto{});
     for (int i = 0; i < vertici; ++i)
         perimetro[i] = LeggiPuntoAmmesso(lettore, "vertice del " + nome);
-    if (lettore.InErrore()) return;
+    if (lettore.InErrore()) return riga;
     const Punto ultimo = perimetro[vertici - 1];
     if (togliChiusura && UltimoChiude(ultimo, perimetro[0])) {
         if (vertici - 1 < MinimoVerticiPerimetro) {
             lettore.SegnalaErroreRiga(cosa + ": " + std::to_string(vertici - 1) +
                                       " oltre a quello di chiusura, non è ammesso (almeno " +
                                       std::to_string(MinimoVerticiPerimetro) + ").");
-            return;
+            return riga;
         }
         --vertici;
         perimetro.resize(vertici + 1);
@@ -205,9 +212,10 @@ void LeggiPerimetro(LettoreSequenziale& lettore, const std::string& nome,
         lettore.SegnalaErroreRiga(cosa + ": l'ultimo vertice dista dal primo meno di quanto il "
                                   "file conserva (" + FormatoDec(0.1f, DecimaliPerimetro) +
                                   " cm) e ne diverrebbe la chiusura.");
-        return;
+        return riga;
     }
     perimetro[vertici] = perimetro[0];
+    return riga;
 }
 
 void LeggiQuoteLivello(LettoreSequenziale& lettore, ProgettoParete& d) {
@@ -245,50 +253,75 @@ std::optional<ArmatureLette> LeggiContenuto(LettoreSequenziale& lettore, const P
     LeggiSezioni(lettore, d);
     LeggiQuote(lettore, d, versione);
     if (versione > 1)
-        LeggiPerimetro(lettore, "perimetro esterno", d.PerimetroEsterno, d.NumPuntiEst, false);
+        letto.RigaEsterno = LeggiPerimetro(lettore, NomeAnello(AnelloParete::Esterno), d.PerimetroEsterno,
+                                           d.NumPuntiEst, false);
     if (versione > 5)
-        LeggiPerimetro(lettore, "perimetro interno", d.PerimetroInterno, d.NumPuntiInt, true);
+        letto.RigaInterno = LeggiPerimetro(lettore, NomeAnello(AnelloParete::Interno), d.PerimetroInterno,
+                                           d.NumPuntiInt, true);
     if (versione > 2) LeggiQuoteLivello(lettore, d);
     if (versione > 4) LeggiSolai(lettore, d);
     if (lettore.InErrore()) return std::nullopt;
     return letto;
 }
 
-// The outline of the design when the file keeps one: after the transverse
-// walls, the line RigaContorno and a perimeter. Anything else there is read
-// past, as before the outline was kept.
-std::optional<std::vector<Punto>> LeggiContorno(LettoreSequenziale& lettore) {
+// A ring the file keeps after the transverse walls, opened by the line
+// parola: nothing when the next line is another one, which is read past, as
+// before the ring was kept.
+struct AnelloLetto {
+    std::vector<Punto> Punti;
+    int Riga = 0;  // the line of its vertex count
+};
+
+std::optional<AnelloLetto> LeggiAnelloDopo(LettoreSequenziale& lettore, const char* parola,
+                                           const std::string& nome) {
     if (lettore.InErrore() || lettore.FineFile()) return std::nullopt;
     const std::string riga = lettore.LeggiRiga();
     const std::size_t inizio = riga.find_first_not_of(" \t");
     const std::size_t fine = riga.find_last_not_of(" \t");
-    if (inizio == std::string::npos ||
-        !UgualiSenzaMaiuscole(riga.substr(inizio, fine - inizio + 1), RigaContorno))
+    if (inizio == std::string::npos || !UgualiSenzaMaiuscole(riga.substr(inizio, fine - inizio + 1), parola))
         return std::nullopt;
-    std::vector<Punto> contorno;
+    AnelloLetto anello;
     int vertici = 0;
-    LeggiPerimetro(lettore, "contorno della parete", contorno, vertici, false);
-    return contorno;
+    anello.Riga = LeggiPerimetro(lettore, nome, anello.Punti, vertici, false);
+    return anello;
 }
 
-// Written when the outline is not the wall file's.
+// Written when the outline is not the wall file's, followed by the wall
+// file's as it stands, which the outline was made on.
 void ScriviContorno(std::string& testo, const Parete& parete) {
-    const int n = std::min(parete.NumPuntiContorno, static_cast<int>(parete.Contorno.size()) - 1);
-    if (parete.ContornoDelFile.empty() || n < 0 ||
-        std::equal(parete.Contorno.begin(), parete.Contorno.begin() + n + 1,
-                   parete.ContornoDelFile.begin(), parete.ContornoDelFile.end()))
+    const std::vector<Punto> contorno = AnelloChiuso(parete.Contorno, parete.NumPuntiContorno);
+    if (parete.ContornoDelFile.empty() || contorno.empty() || StessoAnello(contorno, parete.ContornoDelFile))
         return;
     AggiungiRiga(testo, RigaContorno);
-    ScriviPerimetro(testo, parete.Contorno, n);
+    ScriviPerimetro(testo, contorno, static_cast<int>(contorno.size()) - 1);
+    AggiungiRiga(testo, RigaContornoOriginale);
+    ScriviPerimetro(testo, parete.ContornoDelFile, static_cast<int>(parete.ContornoDelFile.size()) - 1);
 }
 
-// The outline the design was made on: the one the file keeps, else the wall
-// file's own.
-void ImpostaContorno(Parete& parete, std::optional<std::vector<Punto>> contorno) {
-    if (contorno) parete.Contorno = std::move(*contorno);
-    else if (!parete.ContornoDelFile.empty()) parete.Contorno = parete.ContornoDelFile;
-    else return;
-    parete.NumPuntiContorno = static_cast<int>(parete.Contorno.size()) - 1;
+// The outline the design stands on: the one the file keeps, else the wall
+// file's own (or the wall's as it stands, for a wall that no file gave).
+std::vector<Punto> ContornoDelProgetto(const Parete& parete, const std::optional<AnelloLetto>& contorno) {
+    if (contorno) return contorno->Punti;
+    if (!parete.ContornoDelFile.empty()) return parete.ContornoDelFile;
+    return AnelloChiuso(parete.Contorno, parete.NumPuntiContorno);
+}
+
+// The outline and the perimeters read, made to keep their rule, or the
+// reader in error at the line of the ring at fault.
+AnelliParete AnelliLetti(LettoreSequenziale& lettore, ArmatureLette& letto, const Parete& parete,
+                         const std::optional<AnelloLetto>& contorno) {
+    AnelliParete anelli = AnelliDi(ContornoDelProgetto(parete, contorno), letto.progetto);
+    const RegolaContorno regola = RendiContornoRegolare(anelli, parete.ContornoDelFile);
+    if (!regola.Rispettata) {
+        const int riga = regola.Anello == AnelloParete::Esterno   ? letto.RigaEsterno
+                         : regola.Anello == AnelloParete::Interno ? letto.RigaInterno
+                         : contorno                               ? contorno->Riga
+                                                                  : 0;
+        lettore.SegnalaErroreRiga(riga > 0 ? riga : lettore.NumeroRiga(), regola.Motivo());
+        return anelli;
+    }
+    ImpostaPerimetri(letto.progetto, anelli);
+    return anelli;
 }
 
 std::string ErroreLettura(const std::string& percorso, const std::string& motivo) {
@@ -408,15 +441,20 @@ Esito ScriviArmature(const Parete& parete, const std::string& percorso, Persiste
 namespace {
 
 Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::string& percorso,
-                     int versione) {
+                     int versione, std::optional<AnelliParete>* abbandonati) {
     if (versione < 0 || versione > VersioneArmature)
         return Esito::Errore(
             ErroreLettura(percorso, "Versione " + std::to_string(versione) + " non gestita."),
             CodiceArmature::Danneggiato);
     int numero = 0;
     std::optional<ArmatureLette> letto = LeggiContenuto(lettore, parete, versione, numero);
-    std::optional<std::vector<Punto>> contorno;
-    if (letto && versione > 6) contorno = LeggiContorno(lettore);
+    std::optional<AnelloLetto> contorno, originale;
+    if (letto && versione > 6) {
+        contorno = LeggiAnelloDopo(lettore, RigaContorno, NomeAnello(AnelloParete::Contorno));
+        if (contorno) originale = LeggiAnelloDopo(lettore, RigaContornoOriginale, "contorno originale");
+    }
+    AnelliParete anelli;
+    if (letto && !lettore.InErrore()) anelli = AnelliLetti(lettore, *letto, parete, contorno);
     if (lettore.InErrore())
         return Esito::Errore(ErroreLettura(percorso, lettore.MotivoErrore()),
                              CodiceArmature::Danneggiato);
@@ -429,7 +467,15 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
     parete.Progetto() = std::move(letto->progetto);
     parete.OrigineX = letto->OrigineX;
     parete.OrigineY = letto->OrigineY;
-    ImpostaContorno(parete, std::move(contorno));
+    // A kept outline holds on the wall file's outline it was made on; on
+    // another one (the analysis wrote the wall again) the wall file's holds,
+    // with perimeters equal to it, as an edit of the outline leaves them.
+    if (originale && !parete.ContornoDelFile.empty() &&
+        !StessoAnello(originale->Punti, parete.ContornoDelFile)) {
+        if (abbandonati) *abbandonati = anelli;
+        anelli = {parete.ContornoDelFile, parete.ContornoDelFile, parete.ContornoDelFile};
+    }
+    ImpostaAnelli(parete, std::move(anelli));
     TrovaLatiCordoli(parete);
     return Esito::Ok();
 }
@@ -437,15 +483,17 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
 }  // namespace
 
 Esito LeggiArmatureDaTesto(Parete& parete, const std::string& contenuto,
-                           const std::string& percorso, int versione) {
+                           const std::string& percorso, int versione,
+                           std::optional<AnelliParete>* abbandonati) {
     LettoreSequenziale lettore(contenuto);
-    return LeggiDaLettore(parete, lettore, percorso, versione);
+    return LeggiDaLettore(parete, lettore, percorso, versione, abbandonati);
 }
 
-Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione) {
+Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione,
+                    std::optional<AnelliParete>* abbandonati) {
     std::optional<LettoreSequenziale> lettore = LettoreSequenziale::Apri(percorso);
     if (!lettore)
         return Esito::Errore(ErroreLettura(percorso, "Impossibile aprire il file."),
                              CodiceArmature::Danneggiato);
-    return LeggiDaLettore(parete, *lettore, percorso, versione);
+    return LeggiDaLettore(parete, *lettore, percorso, versione, abbandonati);
 }

@@ -5,8 +5,10 @@
 #include "model/PosizioneArm.h"
 #include "model/Punto.h"
 #include "model/Quota.h"
+#include "model/RegolaContorno.h"
 #include "model/ScritturaAtomica.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -48,10 +50,17 @@ void PoligonoScritto(std::span<Punto> poligono);
 [[nodiscard]] QuotaLivello QuotaLivelloScritta(QuotaLivello q);
 
 // The line that opens the outline of the design, written after the
-// transverse walls when the outline is not the wall file's (ContornoDelFile):
-// its vertex count and its vertices follow, as a perimeter's. A file without
-// it gives the wall file's outline back; an older reader reads past it.
+// transverse walls when the outline is not the wall file's (ContornoDelFile)
+// as a ring: its vertex count and its vertices follow, as a perimeter's. A
+// file without it gives the wall file's outline back; an older reader reads
+// past it.
 inline constexpr const char* RigaContorno = "CONTORNO";
+// The line that opens, right after the outline of the design, the wall
+// file's outline it was made on, as the wall file gave it at the save. Read
+// on a wall file whose outline is another one (the analysis wrote it again),
+// the kept outline gives way to the wall file's. A file without it keeps its
+// outline whatever the wall file holds; older readers read past it.
+inline constexpr const char* RigaContornoOriginale = "CONTORNO ORIGINALE";
 
 // Outcome codes of LeggiArmature besides 0.
 namespace CodiceArmature {
@@ -77,8 +86,16 @@ std::string TestoArmature(const Parete& parete);
 // lengths must lie in the ranges of LimitiFile.h: the geometry within
 // CoordinataMassima of the origin, what the drawing places beside it within
 // CoordinataDisegnoMassima. A section line whose cut runs across the axis
-// its orientation names (TaglioLungoIlSuoAsse) is refused at its line too.
-[[nodiscard]] Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione);
+// its orientation names (TaglioLungoIlSuoAsse) is refused at its line too,
+// and so is a perimeter or a kept outline that breaks the rule of
+// model/RegolaContorno.h, which the outline and perimeters read are made to
+// keep. A kept outline made on another outline of the wall file than
+// parete's gives way to the wall file's, with perimeters equal to it: the
+// outline and perimeters it stood with go to abbandonati, when given, for
+// the caller to fit the zones to the wall file's outline.
+[[nodiscard]] Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione,
+                                  std::optional<AnelliParete>* abbandonati = nullptr);
 // The same from the file's bytes; percorso only names the file in messages.
 [[nodiscard]] Esito LeggiArmatureDaTesto(Parete& parete, const std::string& contenuto,
-                                         const std::string& percorso, int versione);
+                                         const std::string& percorso, int versione,
+                                         std::optional<AnelliParete>* abbandonati = nullptr);

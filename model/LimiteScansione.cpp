@@ -2,6 +2,7 @@
 
 #include "model/Geometria.h"
 
+#include <algorithm>
 #include <cmath>
 
 float PrimaLineaNelTratto(float inizio, float passo, float minimo) {
@@ -20,4 +21,10 @@ TrattoScansione TrattoDirezione(const Parete& parete, int direzione) {
         RuotaInDirezione(direzione, p.X, p.Y, x, y);
         return y;
     });
+}
+
+TrattoScansione TrattoStrato(const Parete& parete, int direzione) {
+    const Rettangolo& box = direzione == 0 ? parete.EstArmDir1 : parete.EstArmDir2;
+    const TrattoScansione tratto = TrattoDirezione(parete, direzione);
+    return {std::max(box.Ymin, tratto.Min), std::min(box.Ymax, tratto.Max)};
 }

@@ -44,6 +44,12 @@ template <typename Asse>
 // (RuotaInDirezione: 0 direction 1, any other value direction 2).
 [[nodiscard]] TrattoScansione TrattoDirezione(const Parete& parete, int direzione);
 
+// Across the scan lines of a distributed layer of the direction (0 direction
+// 1, any other value direction 2), in its bar frame: the box of the
+// reinforcement outline (EstArmDir1, EstArmDir2) within TrattoDirezione. Its
+// bars lie on lines inside it, and nowhere else.
+[[nodiscard]] TrattoScansione TrattoStrato(const Parete& parete, int direzione);
+
 // The first line of the sweep inizio, inizio + passo, ... that is not below
 // minimo: inizio itself when it is not, so a sweep inside the stretch keeps
 // its lines exactly.

@@ -2,6 +2,7 @@
 
 #include "model/LineaSezione.h"
 #include "model/Nodo.h"
+#include "model/PortataArmatura.h"
 #include "model/PosizioneArm.h"
 #include "model/Punto.h"
 #include "model/Quota.h"
@@ -145,6 +146,7 @@ struct DerivatiParete {
     std::vector<Punto> ContornoDir1;
     std::vector<Punto> ContornoDir2;
     std::vector<std::vector<Punto>> ForiArmatura;  // per opening, closed, clockwise
+    PortataArmatura PortataStrati;  // the bound of the distributed layers
     Rettangolo EstArmDir1;  // ContornoArmatura in the frame of direction 1
     Rettangolo EstArmDir2;  // ContornoArmatura in the model frame
 

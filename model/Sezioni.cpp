@@ -53,8 +53,56 @@ void OrdinaPerChiave(std::vector<LineaSezione>& lista, bool orizzontali) {
     }
 }
 
-// Crossings of the cut line with the sides of the outer perimeter, in the
-// section frame.
+// The ends P0 and P1 of the cut of s in its section frame.
+std::pair<PuntoSezione, PuntoSezione> EstremiNelTelaio(const LineaSezione& s) {
+    PuntoSezione inizio, fine;
+    RuotaInDirezione(s.Orizzontale, s.P0.X, s.P0.Y, inizio.u, inizio.v);
+    RuotaInDirezione(s.Orizzontale, s.P1.X, s.P1.Y, fine.u, fine.v);
+    return {inizio, fine};
+}
+
+// A vertex this near the cut line lies on it (cm).
+constexpr double TolleranzaLinea = 0.001;
+
+// The vertices of the outer perimeter where it passes through the cut line:
+// a vertex on the line (within TolleranzaLinea), between the cut's ends,
+// whose nearest vertices off the line before and after it lie on opposite
+// sides. No side crosses the line inside itself there, yet the wall goes on
+// beyond; a vertex where the perimeter only touches the line is none.
+void VerticiAttraversati(const Parete& parete, const LineaSezione& s,
+                         std::vector<PuntoSezione>& trovati) {
+    const auto [inizio, fine] = EstremiNelTelaio(s);
+    const double du = static_cast<double>(fine.u) - inizio.u;
+    const double dv = static_cast<double>(fine.v) - inizio.v;
+    const double lunghezza = std::hypot(du, dv);
+    if (!(lunghezza > 0.0)) return;
+    const int n = std::min(parete.NumPuntiEst, static_cast<int>(parete.PerimetroEsterno.size()));
+    const auto nelTelaio = [&](int k) {
+        const Punto& v = parete.PerimetroEsterno[k];
+        PuntoSezione p;
+        RuotaInDirezione(s.Orizzontale, v.X, v.Y, p.u, p.v);
+        return p;
+    };
+    // -1 or +1 by the side of the line the vertex lies on, 0 on it.
+    const auto lato = [&](int k) {
+        const PuntoSezione p = nelTelaio(k);
+        const double scarto = ((p.v - inizio.v) * du - (p.u - inizio.u) * dv) / lunghezza;
+        return std::fabs(scarto) <= TolleranzaLinea ? 0 : (scarto > 0.0 ? 1 : -1);
+    };
+    for (int k = 0; k < n; ++k) {
+        if (lato(k) != 0) continue;
+        const PuntoSezione p = nelTelaio(k);
+        const double lungo = ((p.u - inizio.u) * du + (p.v - inizio.v) * dv) / lunghezza;
+        if (lungo < -TolleranzaLinea || lungo > lunghezza + TolleranzaLinea) continue;
+        int prima = 0, dopo = 0;
+        for (int j = 1; j < n && prima == 0; ++j) prima = lato((k - j + n) % n);
+        for (int j = 1; j < n && dopo == 0; ++j) dopo = lato((k + j) % n);
+        if (prima * dopo < 0) trovati.push_back(p);
+    }
+}
+
+// Crossings of the cut line with the outer perimeter, in the section frame:
+// with its sides, and at its vertices where it passes through the line.
 std::vector<PuntoSezione> Attraversamenti(const Parete& parete, const LineaSezione& s) {
     std::vector<PuntoSezione> trovati;
     const int n = parete.NumPuntiEst;
@@ -71,6 +119,7 @@ std::vector<PuntoSezione> Attraversamenti(const Parete& parete, const LineaSezio
             trovati.push_back(p);
         }
     }
+    VerticiAttraversati(parete, s, trovati);
     return trovati;
 }
 
@@ -78,14 +127,6 @@ Punto DalTelaio(int orizzontale, float u, float v) {
     Punto p;
     RuotaDaDirezione(orizzontale, u, v, p.X, p.Y);
     return p;
-}
-
-// The ends P0 and P1 of the cut of s in its section frame.
-std::pair<PuntoSezione, PuntoSezione> EstremiNelTelaio(const LineaSezione& s) {
-    PuntoSezione inizio, fine;
-    RuotaInDirezione(s.Orizzontale, s.P0.X, s.P0.Y, inizio.u, inizio.v);
-    RuotaInDirezione(s.Orizzontale, s.P1.X, s.P1.Y, fine.u, fine.v);
-    return {inizio, fine};
 }
 
 // How far the cut rises across its axis for each cm along it.

@@ -222,9 +222,10 @@ void FrmPolig::Command1_Click(int indice) {
             if (EliminaVertice(stato, finestra_)) AggiornaNodi();
             break;
         case AssegnaPerimetroComando:
-            // The change's notification closes the window (the editor is off).
-            AssegnaPerimetro(sessione_, finestra_);
-            if (isVisible()) close();
+            // A polygon refused stays in the editor for the engineer to
+            // mend; once assigned the change's notification closes the
+            // window (the editor is off).
+            if (AssegnaPerimetro(sessione_, finestra_) && isVisible()) close();
             return;
         case AnnullaComando:
             close();

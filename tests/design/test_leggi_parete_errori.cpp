@@ -70,6 +70,12 @@ std::vector<Caso> Casi() {
         {"contorno allineato",
          Sostituisci(base, "1500 500 Vertice\r\n1000 500 Vertice\r\n", "1750 200 Vertice\r\n1800 200 Vertice\r\n"),
          1, ErroreFile + "Il contorno della parete ha meno di 3 vertici non allineati."},
+        // Its two top corners exchanged: (1000, 200), (1500, 200), (1000,
+        // 500), (1500, 500) once the vertex on the bottom side is dropped.
+        {"contorno che si incrocia",
+         Sostituisci(base, "1500 500 Vertice\r\n1000 500 Vertice\r\n", "1000 500 Vertice\r\n1500 500 Vertice\r\n"),
+         1, ErroreFile + "Riga 4: il contorno della parete incrocia se stesso: il lato dal vertice 2 al "
+                         "vertice 3 incontra il lato dal vertice 4 al vertice 1."},
         {"passo negativo", Sostituisci(base, "90 25 12 14", "90 -25 12 14"), 1,
          ErroreFile + "Riga 21: passo delle barre: -25 non è ammesso (da 0 a 100000 cm)."},
         {"passo oltre la lunghezza massima",

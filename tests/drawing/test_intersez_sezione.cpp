@@ -2,6 +2,7 @@
 #include "drawing/PosTagliateDaSezione.h"
 #include "model/Parete.h"
 #include "PareteDiProva.h"
+#include "ZoneDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -82,10 +83,10 @@ TEST(IntersezSezPerimEst, CasiDelContorno) {
          .contorno = Elle,
          .sezione = Verticale(100, -25, 325),
          .attese = {0, 300}},
-        {.nome = "cut line ending inside",
+        {.nome = "cut line ending inside: its lone crossing bounds no piece",
          .contorno = AnelloRettangolare(500, 300),
          .sezione = Orizzontale(150, 100, 600),
-         .attese = {500}},
+         .attese = {}},
         {.nome = "missing the wall",
          .contorno = AnelloRettangolare(500, 300),
          .sezione = Orizzontale(350, -25, 525),
@@ -99,12 +100,16 @@ TEST(IntersezSezPerimEst, CasiDelContorno) {
     }
 }
 
-TEST(IntersezSezPerimInt, UsaIlPerimetroInternoEAperture) {
+// The vertical sides of the direction-1 contour come from the inner
+// perimeter (5 + 3 = 8 and 495 - 3 = 492), the opening is enlarged by the
+// cover (197..303): where a horizontal section cuts the vertical bars.
+TEST(TrattiDiffusaTagliata, IlContornoDellaDirezioneEIForiAllargati) {
     Parete p = PareteRettangolare(500, 300);
     p.PerimetroInterno = Chiuso({{5, 5}, {5, 295}, {495, 295}, {495, 5}});
     AggiungiApertura(p, 200, 100, 300, 200);
+    ArmaturaDiffusaDiProva(p);  // cover 3
     ImpostaSezione(p, Orizzontale(150, -25, 525));
-    EXPECT_EQ(IntersezSezPerimInt(p, 0), (std::vector<float>{5, 200, 300, 495}));
+    EXPECT_EQ(TrattiDiffusaTagliata(p, 0), (std::vector<float>{8, 197, 303, 492}));
     EXPECT_EQ(IntersezSezPerimEst(p, 0), (std::vector<float>{0, 200, 300, 500}));
 }
 

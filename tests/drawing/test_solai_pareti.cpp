@@ -82,6 +82,35 @@ TEST(IntervalliSolaio, CasiDellaBanda) {
     }
 }
 
+// An outline edit may leave an opening partly or wholly outside the outer
+// perimeter: the band stops at the wall's edge, never runs across it.
+TEST(IntervalliSolaio, UnAperturaFuoriDalPerimetro) {
+    struct Caso {
+        const char* nome;
+        float x1, x2;  // the opening over y 50..150
+        std::vector<float> attesi;
+    };
+    const Caso casi[] = {
+        {.nome = "wholly outside", .x1 = 400, .x2 = 500, .attesi = {0, 300}},
+        {.nome = "touching the side from outside", .x1 = 300, .x2 = 400, .attesi = {0, 300}},
+        {.nome = "partly outside", .x1 = 250, .x2 = 350, .attesi = {0, 250}},
+        {.nome = "over the whole wall", .x1 = -50, .x2 = 350, .attesi = {}},
+    };
+    for (const Caso& c : casi) {
+        Parete p = Rettangolo300x200();
+        AggiungiApertura(p, c.x1, 50, c.x2, 150);
+        std::vector<Punto> punti;
+        int n = 99;
+        IntervalliSolaio(p, Elemento(100), punti, n);
+        if (c.attesi.empty()) {
+            EXPECT_LT(n, 1) << c.nome;
+            continue;
+        }
+        ASSERT_EQ(n, static_cast<int>(c.attesi.size()) - 1) << c.nome;
+        EXPECT_EQ(Lungo(punti, n, false), c.attesi) << c.nome;
+    }
+}
+
 TEST(IntervalliSolaio, UnVerticeNonSuUnLatoOrizzontaleNonConta) {
     // The right side is a point at (350, 100) between two slanted sides.
     Parete p = PareteDaVertici({{0, 0}, {0, 200}, {300, 200}, {350, 100}, {300, 0}});

@@ -103,6 +103,29 @@ TEST(DisTavolaSezioni, LineeDeiFerriSviluppati) {
     }
 }
 
+// The distributed bars in the plane of a section run where the plan lays
+// them: within the reinforcement contour, whose side moves in by the cover
+// square to itself. Wall 500 wide with its top corners cut at 45 degrees
+// (0, 250)-(50, 300) and (450, 300)-(500, 250); the section x = 25 meets the
+// cut at y 275, the contour 3 x sqrt(2) below it: the "lato -" bar (line
+// 1070) runs from 3 to 275 - 4.2426 = 270.7574.
+TEST(DisTavolaSezioni, DiffusaNelPianoEntroIlContornoDellaPianta) {
+    TavolaDiProva t;
+    const std::vector<Punto> smussata = {{0, 0}, {0, 250}, {50, 300}, {450, 300}, {500, 250}, {500, 0}};
+    t.P.Contorno = t.P.PerimetroEsterno = t.P.PerimetroInterno = Chiuso(smussata);
+    t.P.NumPuntiContorno = t.P.NumPuntiEst = t.P.NumPuntiInt = static_cast<int>(smussata.size());
+    t.Sezione({25, -25}, {25, 325}, 0);
+    t.Disegna(X0, Y0);  // yV = 0
+    float basso = 1e9f, alto = -1e9f;
+    for (const Tratto& l : Tratti(t.Linee("ARMATURA_SEZ"))) {
+        if (!Vicini(l.x1, 1070) || !Vicini(l.x2, 1070)) continue;
+        basso = std::min({basso, l.y1, l.y2});
+        alto = std::max({alto, l.y1, l.y2});
+    }
+    EXPECT_NEAR(basso, 3.0f, 1e-3f);
+    EXPECT_NEAR(alto, 275.0f - 3.0f * std::sqrt(2.0f), 1e-3f);
+}
+
 // Wall 500 x 600 with an opening at y 250..350 on the section x = 250: two
 // pieces, each with one slab (tops 120 and 470). Each bar is split at its own
 // slab: two pieces, two labels, per bar.

@@ -115,6 +115,35 @@ TEST(ComputoQuantita, AreaNettaEVolumeQualunqueSiaIlVersoDeiPoligoni) {
     EXPECT_FLOAT_EQ(VolumeCalcestruzzo(antiorario), 2.0f);
 }
 
+// Seen: outer vertices 5 and 6 of the sample wall moved to x = 560 left the
+// right opening (600-700 x 60-180) outside the wall, and the bill still took
+// its 12,000 cm2 off the concrete. The wall (0, 0), (0, 400), (500, 400),
+// (500, 250), (x, 250), (x, 0) has 500 x 400 + (x - 500) x 250 cm2; the left
+// opening, 120 x 140 = 16,800 cm2, lies inside it.
+TEST(ComputoQuantita, AreaNettaTogliePerOgniAperturaSoloLaParteNelMuro) {
+    struct Caso {
+        const char* nome;
+        float destra;  // x of the right side, cm
+        float attesa;  // m2
+    };
+    const Caso casi[] = {
+        // 200,000 + 300 x 250 - 16,800 - 12,000 = 246,200.
+        {.nome = "openings inside", .destra = 800, .attesa = 24.62f},
+        // 200,000 + 150 x 250 - 16,800 - 50 x 120 = 214,700.
+        {.nome = "right opening half outside", .destra = 650, .attesa = 21.47f},
+        // 200,000 + 60 x 250 - 16,800 = 198,200.
+        {.nome = "right opening outside", .destra = 560, .attesa = 19.82f},
+    };
+    for (const Caso& c : casi) {
+        Parete p;
+        p.PerimetroEsterno = {{0, 0}, {0, 400}, {500, 400}, {500, 250}, {c.destra, 250}, {c.destra, 0}, {0, 0}};
+        p.NumPuntiEst = 6;
+        AggiungiApertura(p, {{100, 120}, {100, 260}, {220, 260}, {220, 120}});
+        AggiungiApertura(p, {{600, 60}, {600, 180}, {700, 180}, {700, 60}});
+        EXPECT_FLOAT_EQ(AreaNetta(p), c.attesa) << c.nome;
+    }
+}
+
 TEST(ComputoQuantita, IncidenzaSenzaVolumeNonDisponibile) {
     EXPECT_EQ(RigaIncidenza(168.0f, 2.0f), "Incidenza = 84.0 kg/mc\\par ");
     EXPECT_EQ(RigaIncidenza(168.0f, 0.0f), "Incidenza = n.d.\\par ");

@@ -11,7 +11,6 @@
 // and distributed layer, and missing areas at every node.
 
 #include "design/AnnullaModifica.h"
-#include "design/ArmaturaPosizioni.h"
 #include "design/Modifica.h"
 #include "design/PredicatiEsatti.h"
 #include "design/RegioneZona.h"
@@ -23,15 +22,16 @@
 
 #include "ApriDalFile.h"
 #include "ControlloZone.h"
+#include "DigitaVertice.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
+#include "FotoProgetto.h"
 #include "PareteGenerata.h"
 #include "Sorteggio.h"
 #include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -68,89 +68,7 @@ void Apri(Sessione& s, const std::string& file) {
     CodaArmatura(s.parete, s.imp);
 }
 
-// ---- What is compared ---------------------------------------------------
-
-// Everything that must come back: the design as the file writes it and as
-// the program holds it (each position and its polygon, to the last bit), the
-// outline, the contours, the bars and bill of every position and layer, the
-// missing areas.
-struct Stato {
-    std::string Testo;
-    std::vector<PosizioneArm> Posizioni;
-    std::vector<std::vector<Punto>> Poligoni;
-    std::vector<Punto> Contorno, ContornoDir1, ContornoDir2, ContornoArmatura;
-    std::vector<float> LungPosizioni;
-    std::vector<int> BarrePosizioni;
-    std::array<float, 8> Diffusa{};
-    std::vector<std::array<float, 4>> Mancanti;
-
-    bool operator==(const Stato&) const = default;
-};
-
-Stato Fotografa(const Parete& p) {
-    Stato f;
-    f.Testo = TestoArmature(p);
-    f.Contorno = p.Contorno;
-    f.ContornoDir1 = p.ContornoDir1;
-    f.ContornoDir2 = p.ContornoDir2;
-    f.ContornoArmatura = p.ContornoArmatura;
-    for (int i = 0; i <= p.UltPosizione; ++i) {
-        f.Posizioni.push_back(p.Posizioni[i]);
-        f.Poligoni.emplace_back(p.PoligoniPos[i].begin(), p.PoligoniPos[i].begin() + p.Posizioni[i].UltVerticeZona + 1);
-        f.LungPosizioni.push_back(p.Posizioni[i].LungTotale);
-        f.BarrePosizioni.push_back(ContaBarreZona(p, p.Posizioni[i], p.PoligoniPos[i]).Numero);
-    }
-    f.Diffusa = {p.LungDir1Piu, p.LungDir1Meno, p.LungDir2Piu, p.LungDir2Meno,
-                 p.PesoDir1Piu, p.PesoDir1Meno, p.PesoDir2Piu, p.PesoDir2Meno};
-    for (int i = 0; i < p.NumNodi; ++i) f.Mancanti.push_back(p.Nodi[i].Mancante);
-    return f;
-}
-
-// The first difference, for the message.
-std::string Differenza(const Stato& a, const Stato& b) {
-    if (a.Testo != b.Testo) {
-        std::size_t k = 0;
-        while (k < a.Testo.size() && k < b.Testo.size() && a.Testo[k] == b.Testo[k]) ++k;
-        const std::size_t da = k > 200 ? k - 200 : 0;
-        return "design text at\n" + a.Testo.substr(da, 400) + "\n----\n" + b.Testo.substr(da, 400);
-    }
-    if (a.Posizioni != b.Posizioni || a.Poligoni != b.Poligoni) return "positions as held";
-    if (a.Contorno != b.Contorno) return "outline";
-    if (a.ContornoDir1 != b.ContornoDir1 || a.ContornoDir2 != b.ContornoDir2) return "contours of the layers";
-    if (a.ContornoArmatura != b.ContornoArmatura) return "contour of the zones";
-    if (a.LungPosizioni != b.LungPosizioni) return "bill of the positions";
-    if (a.BarrePosizioni != b.BarrePosizioni) return "bars of the positions";
-    if (a.Diffusa != b.Diffusa) {
-        std::string t = "distributed bill";
-        for (std::size_t k = 0; k < a.Diffusa.size(); ++k)
-            t += " " + std::to_string(a.Diffusa[k]) + "/" + std::to_string(b.Diffusa[k]);
-        return t;
-    }
-    if (a.Mancanti != b.Mancanti) return "missing areas";
-    return "";
-}
-
 // ---- Edits ---------------------------------------------------------------
-
-// A zone picked over the wall, on a face and direction, stored as its own step.
-void Zona(Sessione& s, Sorteggio& c) {
-    FinestraRegistrata finestra;
-    StatoInterfaccia& st = s.stato;
-    const int lato = c.Intero(0, 1), direzione = c.Intero(0, 1);
-    const int diametro = c.Intero(0, 1) == 0 ? 8 : 12;
-    const float x = static_cast<float>(c.Intero(0, 700)), y = static_cast<float>(c.Intero(0, 330));
-    // The height is drawn before the width: the trials stay those checked so far.
-    const float alto = static_cast<float>(c.Intero(60, 200));
-    const float largo = static_cast<float>(c.Intero(60, 320));
-    const ZonaPresa presa{.lato = lato, .direzione = direzione, .x1 = x, .y1 = y, .x2 = x + largo, .y2 = y + alto};
-    PreparaZonaPresa(st, presa);
-    st.PosCorrente = PosizioneArm{};
-    st.PosCorrente.Tipo = lato;
-    st.PosCorrente.Diametro = s.parete.DiamIntegrativa = diametro;
-    if (!PrendiZonaPresa(s, finestra, presa)) return;
-    st.PosCorrente.Passo = static_cast<float>(5 * c.Intero(3, 5));
-    (void)ConfermaZonaPresa(s, finestra);
-}
 
 // The editor's polygon as a ring.
 Anello PoligonoEditor(const StatoInterfaccia& st) {
@@ -160,12 +78,6 @@ Anello PoligonoEditor(const StatoInterfaccia& st) {
         r.push_back({v.X, v.Y});
     }
     return r;
-}
-
-void Digita(StatoInterfaccia& st, FinestraRegistrata& finestra, int i, Punto p) {
-    SelezionaVertice(st, i);
-    st.Text1 = {FormatoDec(p.X, 1), FormatoDec(p.Y, 1)};
-    ASSERT_TRUE(AssegnaCoordinate(st, finestra));
 }
 
 // Whether the edits also give a side a fin or a slot a few cm wide, a part
@@ -190,7 +102,7 @@ bool Modifica(Sessione& s, FinestraRegistrata& finestra, Sorteggio& c, std::stri
     if (tipo <= 1) {
         // Moved along one axis or both.
         const Punto nuovo{v.X + scarto(), tipo == 0 ? v.Y : v.Y + scarto()};
-        Digita(st, finestra, i, nuovo);
+        DigitaVertice(st, finestra, i, nuovo);
         descrizione += " moved to (" + FormatoDec(nuovo.X, 1) + ", " + FormatoDec(nuovo.Y, 1) + ")";
     } else if (tipo == 2) {
         SelezionaVertice(st, i);
@@ -216,7 +128,7 @@ bool Modifica(Sessione& s, FinestraRegistrata& finestra, Sorteggio& c, std::stri
             SelezionaVertice(st, dove);
             finestra.RisposteDomande.push_back(true);
             EXPECT_TRUE(InserisciVertice(st, finestra));
-            Digita(st, finestra, ++dove, q);
+            DigitaVertice(st, finestra, ++dove, q);
         }
         descrizione += " followed by a fin " + FormatoDec(2 * w, 1) + " wide and " + FormatoDec(h, 1) + " high";
     } else {
@@ -225,7 +137,7 @@ bool Modifica(Sessione& s, FinestraRegistrata& finestra, Sorteggio& c, std::stri
         EXPECT_TRUE(InserisciVertice(st, finestra));
         const Punto medio = PuntoVertice(st, i + 1);
         const Punto nuovo{medio.X + scarto() / 2, medio.Y + scarto() / 2};
-        Digita(st, finestra, i + 1, nuovo);
+        DigitaVertice(st, finestra, i + 1, nuovo);
         descrizione += " followed by a new vertex at (" + FormatoDec(nuovo.X, 1) + ", " + FormatoDec(nuovo.Y, 1) + ")";
     }
     if (!AnelloSemplice(PoligonoEditor(st))) {
@@ -239,7 +151,7 @@ bool Modifica(Sessione& s, FinestraRegistrata& finestra, Sorteggio& c, std::stri
 // The wall saved with the program's save (which dates the design anew) and
 // opened again as the project's opening does: the design as saved, and as
 // reopened.
-std::pair<Stato, Stato> SalvataERiaperta(Sessione& s) {
+std::pair<FotoProgetto, FotoProgetto> SalvataERiaperta(Sessione& s) {
     FinestraRegistrata finestra;
     const Esito salvata = SalvaParete(s, s.parete.FileCorrente, finestra);
     EXPECT_TRUE(salvata.Riuscito()) << salvata.Motivo;
@@ -255,22 +167,22 @@ void ProvaMuro(Angoli angoli, unsigned seme, int modifiche, Pinne pinne = Pinne:
     Sessione s;
     ASSERT_NO_FATAL_FAILURE(Apri(s, ScriviMuro(cartella, angoli)));
     Sorteggio c(seme);
-    for (int z = 0; z < 6; ++z) Zona(s, c);
+    for (int z = 0; z < 6; ++z) ZonaACaso(s, c);
     ASSERT_GE(s.parete.UltPosizione, 2);
     FinestraRegistrata finestra;
     for (int m = 0; m < modifiche; ++m) {
-        const Stato prima = Fotografa(s.parete);
+        const FotoProgetto prima = Fotografa(s.parete);
         std::string descrizione;
         if (!Modifica(s, finestra, c, descrizione, pinne)) continue;
         SCOPED_TRACE("edit " + std::to_string(m + 1) + ": " + descrizione);
         ASSERT_NO_FATAL_FAILURE(ControllaZone(s.parete, s.imp));
-        const Stato dopo = Fotografa(s.parete);
+        const FotoProgetto dopo = Fotografa(s.parete);
 
         AnnullaModifica(s, finestra);
-        const Stato annullato = Fotografa(s.parete);
+        const FotoProgetto annullato = Fotografa(s.parete);
         EXPECT_TRUE(annullato == prima) << "undo: " << Differenza(annullato, prima);
         RipetiModifica(s, finestra);
-        const Stato ripetuto = Fotografa(s.parete);
+        const FotoProgetto ripetuto = Fotografa(s.parete);
         EXPECT_TRUE(ripetuto == dopo) << "redo: " << Differenza(ripetuto, dopo);
 
         const auto [salvato, riaperto] = SalvataERiaperta(s);
@@ -380,17 +292,17 @@ TEST(ContornoModificato, ADeletedVertexReopensAsSaved) {
     ASSERT_EQ(s.parete.NumPuntiContorno, 6);  // the L, its collinear vertex dropped
 
     // Moved vertices keep the vertex count: the outline stays the file's.
-    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) { Digita(st, f, 2, {560, 400}); });
+    Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) { DigitaVertice(st, f, 2, {560, 400}); });
     EXPECT_EQ(s.parete.Contorno, delFile);
     EXPECT_FALSE(ConContorno(s.parete));
     EliminaPrimoVertice(s);
     ASSERT_EQ(s.parete.NumPuntiContorno, 5);
     EXPECT_TRUE(ConContorno(s.parete));
-    Assegna(s, 1, [](StatoInterfaccia& st, FinestraRegistrata& f) { Digita(st, f, 1, {540, 380}); });
+    Assegna(s, 1, [](StatoInterfaccia& st, FinestraRegistrata& f) { DigitaVertice(st, f, 1, {540, 380}); });
     Assegna(s, 0, [](StatoInterfaccia& st, FinestraRegistrata& f) {
         SelezionaVertice(st, 3);
         EXPECT_TRUE(InserisciVertice(st, f));
-        Digita(st, f, 4, {830, 120});
+        DigitaVertice(st, f, 4, {830, 120});
     });
     ASSERT_EQ(s.parete.NumPuntiContorno, 6);
     EXPECT_NE(s.parete.Contorno, delFile);

@@ -4,23 +4,18 @@
 // where it was, as reopening finds it.
 
 #include "design/AnnullaModifica.h"
-#include "design/CaricaProgetto.h"
-#include "design/ListaPosizioniModifiche.h"
 #include "design/SalvaPareteComando.h"
-#include "drawing/Vista.h"
 #include "interaction/EditorPerimetro.h"
-#include "interaction/FormCordoloDati.h"
-#include "model/BandaCordolo.h"
 #include "model/Sessione.h"
 
-#include "FinestraRegistrata.h"
-#include "Fixture.h"
+#include "ControlloCordoli.h"
+#include "CordoloDiProva.h"
+#include "EsempioAperto.h"
 #include "LatoEstremo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -48,33 +43,13 @@ struct CasoLato {
 
 void PrintTo(const CasoLato& c, std::ostream* os) { *os << c.nome; }
 
-class CordoloSegueLato : public ::testing::TestWithParam<CasoLato> {
+class CordoloSegueLato : public ::testing::TestWithParam<CasoLato>, protected EsempioAperto {
 protected:
     void SetUp() override {
-        file = (cartella.Percorso() / "P.SET").string();
-        std::filesystem::copy_file(PercorsoEsempio("PARETE_ESEMPIO.SET"), file);
-        s.imp.CartellaUtente = cartella.Percorso().string();
-        vista.LarghezzaTela = 800.0f;
-        vista.AltezzaTela = 600.0f;
-        Apri();
+        ApriEsempio();
     }
 
-    void Apri() { ASSERT_TRUE(CaricaProgetto(s, file, vista, finestra).Riuscito()); }
-
-    // A ring beam as its dialog builds it on side lato of the outer
-    // perimeter, stored as one change: its index.
-    int MettiCordolo(int lato) {
-        StatoInterfaccia& st = s.stato;
-        st.PosCorrente = PosizioneArm{.Diametro = 8, .DiamCorrenti = 12, .Passo = 10.0f,
-                                      .Tipo = Cordolo, .NumBracci = 2, .Larghezza = 30.0f,
-                                      .LatoPerimetro = lato, .PoligonoLato = -1,
-                                      .CopriferroCordolo = 3.0f};
-        st.IndiceCorrente = s.parete.UltPosizione + 1;
-        st.NuovoElemento = 1;
-        EXPECT_TRUE(CalcParalle(st, s.parete));
-        EXPECT_TRUE(ConfermaPosizione(s, finestra));
-        return s.parete.UltPosizione;
-    }
+    int MettiCordolo(int lato) { return ::MettiCordolo(s, finestra, lato); }
 
     // The editor on the outer perimeter, the case's edit, "Assegna perimetro".
     void Ritocca(const CasoLato& c, int j) {
@@ -106,11 +81,6 @@ protected:
         AssegnaPerimetro(s, finestra);
     }
 
-    CartellaTemporanea cartella;
-    std::string file;
-    Sessione s;
-    Vista vista;
-    FinestraRegistrata finestra;
 };
 
 TEST_P(CordoloSegueLato, TheSavedFileReopensToTheSameRingBeamAndCheck) {
@@ -127,8 +97,7 @@ TEST_P(CordoloSegueLato, TheSavedFileReopensToTheSameRingBeamAndCheck) {
         EXPECT_EQ(dopo.LatoPerimetro, lato + caso.spostamentoIndice);
         EXPECT_EQ(dopo.PoligonoLato, -1);
         EXPECT_FLOAT_EQ(dopo.CopriferroCordolo, 3.0f);
-        ASSERT_TRUE(LatoCordoloEsiste(s.parete, dopo));
-        EXPECT_TRUE(BandaUguale(dopo, s.parete.PoligoniPos[i], CalcolaBandaCordolo(s.parete, dopo)));
+        EXPECT_TRUE(CordoloSulLato(s.parete, i));
     } else {
         // Left where it was, as reopening finds a ring beam whose side is
         // gone, with the cover its band and polygon still hold.

@@ -28,6 +28,15 @@ void Piazza(BancoModi& b, int modo, float x, float y) {
     RilasciaSolaio(b.contesto, 1, b.PxX(x), b.PxY(y));
 }
 
+// The slab/wall dialog confirmed on a new slab, the first of the list.
+[[nodiscard]] bool ConfermaNuovoSolaio(BancoModi& b, const SolaioParete& solaio) {
+    StatoInterfaccia& stato = b.sessione.stato;
+    stato.Modo = ModoInput::NuovoSolaioInCorso;
+    stato.SolaioCorrente = solaio;
+    stato.IndiceCorrente = 0;
+    return ConfermaFormSolai(b.sessione, b.finestra);
+}
+
 }  // namespace
 
 TEST(ModiSolaio, ANewBandStartsFromTheDefaults) {
@@ -238,11 +247,8 @@ TEST(FormSolai, TheVerticesARoofSlabMovesAreKeptAsTheFileKeepsThem) {
     Parete parete = ParetePiena();
     parete.PerimetroEsterno[0].X = 0.04f;  // as read from a wall file, untouched by the band
     BancoModi b(parete);
-    StatoInterfaccia& stato = b.sessione.stato;
-    stato.Modo = ModoInput::NuovoSolaioInCorso;
-    stato.SolaioCorrente = SolaioParete{.Coordinata = 300, .Spessore1 = 12.346f, .Spessore2 = 7.001f};
-    stato.IndiceCorrente = 0;
-    ASSERT_TRUE(ConfermaFormSolai(b.sessione, b.finestra));
+    ASSERT_TRUE(ConfermaNuovoSolaio(
+        b, SolaioParete{.Coordinata = 300, .Spessore1 = 12.346f, .Spessore2 = 7.001f}));
     const Parete& p = b.sessione.parete;
     std::vector<float> esterno, interno;
     for (int i = 0; i < p.NumPuntiEst; ++i) esterno.push_back(p.PerimetroEsterno[i].Y);
@@ -256,16 +262,43 @@ TEST(FormSolai, TheVerticesARoofSlabMovesAreKeptAsTheFileKeepsThem) {
 TEST(FormSolai, MovingARoofSlabOffItsEdgeTakesTheOldAdjustmentBack) {
     BancoModi b(ParetePiena());
     StatoInterfaccia& stato = b.sessione.stato;
-    stato.Modo = ModoInput::NuovoSolaioInCorso;
-    stato.SolaioCorrente = SolaioParete{.Coordinata = 300, .Spessore1 = 0, .Spessore2 = 20};
-    stato.IndiceCorrente = 0;
     const std::vector<Punto> esterno = b.sessione.parete.PerimetroEsterno;
     const std::vector<Punto> interno = b.sessione.parete.PerimetroInterno;
-    ASSERT_TRUE(ConfermaFormSolai(b.sessione, b.finestra));
+    ASSERT_TRUE(
+        ConfermaNuovoSolaio(b, SolaioParete{.Coordinata = 300, .Spessore1 = 0, .Spessore2 = 20}));
     EXPECT_NE(b.sessione.parete.PerimetroInterno, interno);
     stato.Modo = ModoInput::DialogoSolaio;
     stato.SolaioCorrente.Coordinata = 150;
     ASSERT_TRUE(ConfermaFormSolai(b.sessione, b.finestra));
     EXPECT_EQ(b.sessione.parete.PerimetroEsterno, esterno);
     EXPECT_EQ(b.sessione.parete.PerimetroInterno, interno);
+}
+
+// Found by the seeded outline edits: a roof slab on a wall whose right side
+// leans, from (300, 300) down to (289.7, 0), 15 cm above and below the top.
+// Placed, it moves the top right vertex along that side to the far face,
+// kept as the file keeps it: 300 + 15 x 10.3 / 300 = 300.515, (300.5, 315);
+// the inner one to the near face, 289.7 + 285 x 10.3 / 300 = 299.485, (299.5,
+// 285). Deleted, it moves them back to the top along the lines from there:
+// the outer one to 289.7 + 300 x 10.8 / 315 = 299.986, the inner one to
+// 289.7 + 300 x 9.8 / 285 = 300.016. Those too are kept as the file keeps
+// them, (300.0, 300), as they were: the wall saved and reopened is the one in
+// hand, and its sections are cut where reopening cuts them.
+TEST(ModiSolaio, TheVerticesADeletedBandMovesAreKeptAsTheFileKeepsThem) {
+    Parete parete = ParetePiena();
+    parete.PerimetroEsterno[3] = parete.PerimetroInterno[3] = parete.Contorno[3] = {289.7f, 0.0f};
+    BancoModi b(std::move(parete));
+    ASSERT_TRUE(
+        ConfermaNuovoSolaio(b, SolaioParete{.Coordinata = 300, .Spessore1 = 15, .Spessore2 = 15}));
+    const Parete& p = b.sessione.parete;
+    ASSERT_EQ(p.PerimetroEsterno[2], (Punto{300.5f, 315.0f}));
+    ASSERT_EQ(p.PerimetroInterno[2], (Punto{299.5f, 285.0f}));
+
+    b.servizi.TrovaSolaio = [](const Sessione&, const Vista&, float, float) { return 0; };
+    b.sessione.stato.Modo = ModoInput::CancellaSolaioParete;
+    PremiSolaio(b.contesto, 1, 150, 300);
+    ASSERT_EQ(p.UltSolaio, -1);
+    EXPECT_EQ(p.PerimetroEsterno[2], (Punto{300.0f, 300.0f}));
+    EXPECT_EQ(p.PerimetroInterno[2], (Punto{300.0f, 300.0f}));
+    EXPECT_EQ(p.PerimetroEsterno[3], (Punto{289.7f, 0.0f}));
 }

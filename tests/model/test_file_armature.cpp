@@ -1,6 +1,8 @@
 #include "model/FileArmature.h"
 
+#include "model/Numeri.h"
 #include "model/Parete.h"
+#include "model/RegolaContorno.h"
 
 #include "Fixture.h"
 #include "PareteDiProva.h"
@@ -17,13 +19,37 @@ namespace {
 
 const std::string DataFixture = "08/12/2026 22:45:10";
 
-// The wall that the fixtures belong to: number 5, 500 x 300.
+// The wall that the fixtures belong to: number 5, 500 x 300, as its wall
+// file gives it.
 Parete PareteCinque() {
     Parete p = PareteRettangolare(500.0f, 300.0f);
     p.NumeroParete = 5;
     p.DataFileSet = DataFixture;
     p.PiegaAncoraggio = 0;
+    p.ContornoDelFile = p.Contorno;
     return p;
+}
+
+// The end of the fixture, after which a kept outline is written.
+const std::string FineFixture = "0.000\r\n 0 \r\n0.000\r\n0.000\r\n0.000\r\n";
+// The fixture's outer perimeter (lines 92 to 96), the wall's rectangle.
+const std::string PerimetroEsternoFixture =
+    " 4 \r\n0.0           0.0\r\n0.0           300.0\r\n500.0         300.0\r\n500.0         0.0\r\n";
+
+// The ring as the file writes a perimeter: its count, then a line per vertex.
+std::string Anello(const std::vector<Punto>& vertici) {
+    std::string testo = " " + std::to_string(vertici.size()) + " \r\n";
+    for (const Punto& v : vertici) {
+        const std::string x = FormatoDec(v.X, 1);
+        testo += x + std::string(14 - x.size(), ' ') + FormatoDec(v.Y, 1) + "\r\n";
+    }
+    return testo;
+}
+
+// A kept outline after the fixture's transverse walls (line 132; its count
+// on line 133).
+std::string ConContorno(const std::vector<Punto>& vertici) {
+    return FineFixture + "CONTORNO\r\n" + Anello(vertici);
 }
 
 Parete Letta(const std::string& fixture, int versione) {
@@ -320,6 +346,42 @@ INSTANTIATE_TEST_SUITE_P(
                         .nuovo = "\r\n 12 \r\n-100001.000\r\n",
                         .motivo = "Riga 116: larghezza delle staffe del solaio: -100001 non è ammesso "
                                   "(da -100000 a 100000 cm)."},
+        // The rule of the outline and the perimeters, at the line of the ring at fault.
+        CasoDanneggiato{.nome = "PerimetroEsternoCheSiIncrocia",
+                        .vecchio = PerimetroEsternoFixture,
+                        .nuovo = Anello({{0, 0}, {0, 300}, {500, 0}, {500, 300}}),
+                        .motivo = "Riga 92: il perimetro esterno incrocia se stesso: il lato dal "
+                                  "vertice 2 al vertice 3 incontra il lato dal vertice 4 al vertice 1."},
+        CasoDanneggiato{.nome = "PerimetroEsternoControIlContorno",
+                        .vecchio = PerimetroEsternoFixture,
+                        .nuovo = Anello({{0, 0}, {500, 0}, {500, 300}, {0, 300}}),
+                        .motivo = "Riga 92: il perimetro esterno gira in senso opposto al contorno "
+                                  "della parete."},
+        CasoDanneggiato{.nome = "PerimetroInternoCheTornaSuSeStesso",
+                        .vecchio = "250.0         300.5",
+                        .nuovo = "600.0         300.0",
+                        .motivo = "Riga 97: il perimetro interno torna su se stesso al vertice 3: il "
+                                  "lato che vi arriva e quello che ne parte si sovrappongono."},
+        // Seen: accepted, with 76 of 168 distributed bars outside the outline.
+        CasoDanneggiato{.nome = "ContornoCheSiIncrocia",
+                        .vecchio = FineFixture,
+                        .nuovo = ConContorno({{0, 0}, {0, 300}, {500, 0}, {500, 300}}),
+                        .motivo = "Riga 133: il contorno della parete incrocia se stesso: il lato "
+                                  "dal vertice 2 al vertice 3 incontra il lato dal vertice 4 al "
+                                  "vertice 1."},
+        CasoDanneggiato{.nome = "ContornoDiTrePuntiUguali",
+                        .vecchio = FineFixture,
+                        .nuovo = ConContorno({{100, 100}, {100, 100}, {100, 100}}),
+                        .motivo = "Riga 133: il contorno della parete non ha area: i suoi vertici "
+                                  "coincidono."},
+        // Seen (4 vertices beside perimeters of 7): the distributed bars
+        // filled the L's cut-out, the outline's own sides standing for the
+        // perimeters'.
+        CasoDanneggiato{.nome = "ContornoDiVerticiDiversiDaiPerimetri",
+                        .vecchio = FineFixture,
+                        .nuovo = ConContorno({{0, 0}, {0, 300}, {250, 300.5f}, {500, 300}, {500, 0}}),
+                        .motivo = "Riga 133: il contorno della parete ha 5 vertici e il perimetro "
+                                  "esterno 4: devono averne lo stesso numero."},
         CasoDanneggiato{.nome = "RientroDellaPareteTrasversale",
                         .vecchio = "\r\n0.000\r\n0.000\r\n0.000\r\n",
                         .nuovo = "\r\n0.000\r\n0.000\r\n-0.500\r\n",
@@ -399,6 +461,44 @@ INSTANTIATE_TEST_SUITE_P(
                      .nuovo = "\r\n 0 \r\n100000\r\n100000\r\n",
                      .scritto = "\r\n 0 \r\n100000.000\r\n100000.000\r\n"}),
     [](const testing::TestParamInfo<CasoAlLimite>& info) { return info.param.nome; });
+
+// Seen: a kept outline listing the wall's own rectangle counter-clockwise
+// (with perimeters written the same way) put every distributed bar the cover
+// outside the faces. It opens as the wall file's own outline, clockwise,
+// and its perimeters with it; the inner one, of five vertices, keeps its
+// way round. Written again, no outline is kept: it is the wall file's.
+TEST(FileArmature, ContornoAntiorarioDellaPareteLettoInSensoOrario) {
+    const std::vector<Punto> antiorario{{0, 0}, {500, 0}, {500, 300}, {0, 300}};
+    std::string testo = Sostituisci(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")), PerimetroEsternoFixture,
+                                    Anello(antiorario));
+    testo = Sostituisci(testo, FineFixture, ConContorno(antiorario));
+    Parete p = PareteCinque();
+    const Esito esito = LeggiArmatureDaTesto(p, testo, "P5.ARS", 7);
+    ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
+    EXPECT_EQ(p.Contorno, p.ContornoDelFile);
+    EXPECT_EQ(p.NumPuntiContorno, 4);
+    EXPECT_EQ(p.PerimetroEsterno, p.ContornoDelFile);
+    EXPECT_EQ(p.NumPuntiInt, 5);
+    EXPECT_EQ(TestoArmature(p), Contenuto(PercorsoFixture("ARMATURA_V7.ARS")));
+}
+
+// A kept outline is written with the wall file's outline it was made on,
+// and read back as written.
+TEST(FileArmature, ContornoConservatoScrittoColContornoOriginale) {
+    Parete p = Letta("ARMATURA_V7.ARS", 7);
+    const std::vector<Punto> cinque{{0, 0}, {0, 300}, {250, 300.5f}, {500, 300}, {500, 0}};
+    AnelliParete anelli{Chiuso(cinque), Chiuso(cinque), Chiuso(cinque)};
+    ImpostaAnelli(p, anelli);
+    const std::string testo = TestoArmature(p);
+    const std::string coda = "CONTORNO\r\n" + Anello(cinque) + "CONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture;
+    ASSERT_GE(testo.size(), coda.size());
+    EXPECT_EQ(testo.substr(testo.size() - coda.size()), coda);
+
+    Parete letta = PareteCinque();
+    ASSERT_TRUE(LeggiArmatureDaTesto(letta, testo, "P5.ARS", 7).Riuscito());
+    EXPECT_EQ(letta.Contorno, Chiuso(cinque));
+    EXPECT_EQ(TestoArmature(letta), testo);
+}
 
 TEST(FileArmature, FileVuotoEFileMancanteDetti) {
     Parete p = PareteCinque();

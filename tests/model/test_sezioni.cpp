@@ -246,15 +246,6 @@ TEST(AggiornaSezioni, ManyCrossingsAreAllCollected) {
     AttesoPunto(p.Sezioni[0].P1, 625, 75);
 }
 
-TEST(AggiornaSezioni, LineThroughAVertexOnlyIsDeleted) {
-    StatoInterfaccia stato;
-    // Diamond whose top vertex is the only point the cut line meets.
-    Parete p = PareteDaContorno({{200, 0}, {0, 150}, {200, 300}, {400, 150}});
-    Aggiungi(p, Taglio(-50, 300, 450, 300, 1));
-    AggiornaSezioni(p, stato);
-    EXPECT_EQ(p.UltSezione, -1);
-}
-
 // The outline grew past the old ends: the section reaches the new sides
 // instead of being lost.
 TEST(AggiornaSezioni, ALineInsideAGrownOutlineReachesTheNewSides) {
@@ -361,3 +352,67 @@ TEST(EliminaSezione, IndexOutsideTheListDeletesNothing) {
         EXPECT_EQ(Nomi(p), (std::vector<float>{1, 2})) << indice;
     }
 }
+
+namespace {
+
+// A cut line that meets the outer perimeter at vertices: re-cut 25 beyond
+// the outermost places where the perimeter crosses it, or deleted when it
+// crosses it nowhere.
+struct CasoVertice {
+    const char* nome;
+    std::vector<Punto> anello;  // the outline and perimeters, open, clockwise
+    LineaSezione taglio;
+    bool tenuta = true;
+    Punto p0{}, p1{};  // the re-cut ends
+};
+
+void PrintTo(const CasoVertice& c, std::ostream* os) { *os << c.nome; }
+
+class TaglioPerUnVertice : public testing::TestWithParam<CasoVertice> {};
+
+}  // namespace
+
+TEST_P(TaglioPerUnVertice, ReachesTheVerticesThePerimeterCrossesItAt) {
+    const CasoVertice& caso = GetParam();
+    StatoInterfaccia stato;
+    Parete p = PareteDaContorno(caso.anello);
+    Aggiungi(p, caso.taglio);
+    AggiornaSezioni(p, stato);
+    if (!caso.tenuta) {
+        EXPECT_EQ(p.UltSezione, -1);
+        return;
+    }
+    ASSERT_EQ(p.UltSezione, 0);
+    AttesoPunto(p.Sezioni[0].P0, caso.p0.X, caso.p0.Y);
+    AttesoPunto(p.Sezioni[0].P1, caso.p1.X, caso.p1.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, TaglioPerUnVertice,
+    testing::Values(
+        // Diamond whose top vertex is the only point the cut line meets.
+        CasoVertice{.nome = "OnlyAVertexTouchedIsDeleted",
+                    .anello = {{200, 0}, {0, 150}, {200, 300}, {400, 150}},
+                    .taglio = Taglio(-50, 300, 450, 300, 1),
+                    .tenuta = false},
+        // Found by the seeded outline edits: the rectangle 1,000 x 300 with
+        // a vertex put on its right side at (1058, 150), on the line of a
+        // horizontal section at y = 150. No side crosses the line inside
+        // itself there, and the re-cut took the left side's crossing alone:
+        // the section shrank to x -25..25. The perimeter passes through the
+        // line at that vertex (from (1016, 300) above to (1000, 0) below), so
+        // the cut reaches 25 beyond it, x = 1,083.
+        CasoVertice{.nome = "AVertexWhereThePerimeterCrossesIsReached",
+                    .anello = {{0, 0}, {0, 300}, {1016, 300}, {1058, 150}, {1000, 0}},
+                    .taglio = Taglio(-25, 150, 1025, 150, 1),
+                    .p0 = {-25, 150},
+                    .p1 = {1083, 150}},
+        // The diamond cut through its two side vertices, (0, 150) and (400,
+        // 150): the section crosses the whole wall with no side crossed
+        // inside itself, and is kept, 25 beyond either vertex.
+        CasoVertice{.nome = "TwoVerticesAcrossTheWallAreReached",
+                    .anello = {{200, 0}, {0, 150}, {200, 300}, {400, 150}},
+                    .taglio = Taglio(-50, 150, 450, 150, 1),
+                    .p0 = {-25, 150},
+                    .p1 = {425, 150}}),
+    [](const testing::TestParamInfo<CasoVertice>& i) { return std::string(i.param.nome); });

@@ -7,6 +7,7 @@
 #include "model/Geometria.h"
 #include "model/Parete.h"
 
+#include "RegioneDiProva.h"
 #include "TelaRegistrata.h"
 
 #include <gtest/gtest.h>
@@ -14,94 +15,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Anello = std::vector<PuntoPreciso>;
-
-constexpr double Tolleranza = 0.01;  // cm
-
-Anello Precisi(const std::vector<Punto>& punti, int n) {
-    Anello r;
-    for (int i = 0; i < n && i < static_cast<int>(punti.size()); ++i) r.push_back({punti[i].X, punti[i].Y});
-    return r;
-}
-
-double DistanzaDalBordo(const Anello& anello, PuntoPreciso p) {
-    double d = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < anello.size(); ++i) {
-        const PuntoPreciso a = anello[i], b = anello[(i + 1) % anello.size()];
-        const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
-        const double t = l2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-        d = std::min(d, std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy));
-    }
-    return d;
-}
-
-double DistanzaSegmenti(PuntoPreciso a, PuntoPreciso b, PuntoPreciso c, PuntoPreciso d) {
-    if (IncrocioProprio(a, b, c, d)) return 0.0;
-    return std::min({DistanzaDalBordo({c, d}, a), DistanzaDalBordo({c, d}, b), DistanzaDalBordo({a, b}, c),
-                     DistanzaDalBordo({a, b}, d)});
-}
-
-// The reinforcement outline less the enlarged openings; or the wall within
-// the cover: inside the outer perimeter at least the cover from every side
-// of it, less the enlarged openings.
-struct Regione {
-    Anello Contorno;
-    std::vector<Anello> Fori;
-    double Copriferro = 0.0;  // from the sides of Contorno
-
-    bool Contiene(PuntoPreciso p) const {
-        if (PosizioneNellAnello(Contorno, p) == PosizioneInAnello::Fuori && DistanzaDalBordo(Contorno, p) > Tolleranza)
-            return false;
-        return std::none_of(Fori.begin(), Fori.end(), [&](const Anello& foro) {
-            return PosizioneNellAnello(foro, p) == PosizioneInAnello::Dentro && DistanzaDalBordo(foro, p) > Tolleranza;
-        });
-    }
-
-    // The segment split where it meets a side of the outline or of an
-    // opening: every piece lies on one side of them, so its ends and middle
-    // tell where it lies.
-    bool ContieneSegmento(PuntoPreciso a, PuntoPreciso b) const {
-        std::vector<double> t{0.0, 1.0};
-        const auto tagli = [&](const Anello& anello) {
-            for (std::size_t i = 0; i < anello.size(); ++i) {
-                const PuntoPreciso c = anello[i], d = anello[(i + 1) % anello.size()];
-                const double den = (b.X - a.X) * (d.Y - c.Y) - (b.Y - a.Y) * (d.X - c.X);
-                if (std::fabs(den) < 1e-12) continue;
-                const double s = ((c.X - a.X) * (d.Y - c.Y) - (c.Y - a.Y) * (d.X - c.X)) / den;
-                const double u = ((c.X - a.X) * (b.Y - a.Y) - (c.Y - a.Y) * (b.X - a.X)) / den;
-                if (s > 0 && s < 1 && u >= 0 && u <= 1) t.push_back(s);
-            }
-        };
-        tagli(Contorno);
-        for (const Anello& foro : Fori) tagli(foro);
-        std::sort(t.begin(), t.end());
-        const auto punto = [&](double s) { return PuntoPreciso{a.X + s * (b.X - a.X), a.Y + s * (b.Y - a.Y)}; };
-        for (std::size_t k = 0; k < t.size(); ++k) {
-            if (!Contiene(punto(t[k]))) return false;
-            if (k + 1 < t.size() && !Contiene(punto((t[k] + t[k + 1]) / 2))) return false;
-        }
-        for (std::size_t i = 0; Copriferro > 0.0 && i < Contorno.size(); ++i)
-            if (DistanzaSegmenti(a, b, Contorno[i], Contorno[(i + 1) % Contorno.size()]) < Copriferro - Tolleranza)
-                return false;
-        return true;
-    }
-};
-
-Regione RegioneDi(const Parete& p) {
-    Regione r{Precisi(p.ContornoArmatura, p.NumPuntiEst), {}};
+RegioneDiProva RegioneDi(const Parete& p) {
+    RegioneDiProva r{Precisi(p.ContornoArmatura, p.NumPuntiEst), {}};
     for (int k = 0; k < p.NumAperture; ++k) r.Fori.push_back(Precisi(p.ForiArmatura[k], p.PuntiApertura[k]));
     return r;
 }
 
-Regione MuroCopertoDi(const Parete& p) {
-    Regione r = RegioneDi(p);
+RegioneDiProva MuroCopertoDi(const Parete& p) {
+    RegioneDiProva r = RegioneDi(p);
     r.Contorno = Precisi(p.PerimetroEsterno, p.NumPuntiEst);
     r.Copriferro = p.Copriferro;
     return r;
@@ -111,8 +38,8 @@ Regione MuroCopertoDi(const Parete& p) {
 // by the cover: a simple ring whose sides run the way the perimeter's do.
 // Where a part of the wall is narrower than two covers it folds over.
 bool ContornoFedele(const Parete& p) {
-    const Anello contorno = Precisi(p.ContornoArmatura, p.NumPuntiEst);
-    const Anello perimetro = Precisi(p.PerimetroEsterno, p.NumPuntiEst);
+    const AnelloEsatto contorno = Precisi(p.ContornoArmatura, p.NumPuntiEst);
+    const AnelloEsatto perimetro = Precisi(p.PerimetroEsterno, p.NumPuntiEst);
     if (!AnelloSemplice(contorno)) return false;
     for (std::size_t i = 0; i < perimetro.size(); ++i) {
         const std::size_t j = (i + 1) % perimetro.size();
@@ -125,7 +52,7 @@ bool ContornoFedele(const Parete& p) {
 }
 
 // A side traced there and back (a slit) joins pieces or holes and bounds no area.
-bool Fessura(const Anello& z, std::size_t i) {
+bool Fessura(const AnelloEsatto& z, std::size_t i) {
     const PuntoPreciso a = z[i], b = z[(i + 1) % z.size()];
     for (std::size_t j = 0; j < z.size(); ++j)
         if (z[j] == b && z[(j + 1) % z.size()] == a) return true;
@@ -134,7 +61,7 @@ bool Fessura(const Anello& z, std::size_t i) {
 
 // The zone lies within the region: every side that bounds it lies in the
 // region, and it holds no opening (a hole of the region it encloses).
-testing::AssertionResult ZonaNellaRegione(const Anello& z, const Regione& r) {
+testing::AssertionResult ZonaNellaRegione(const AnelloEsatto& z, const RegioneDiProva& r) {
     for (std::size_t i = 0; i < z.size(); ++i) {
         if (Fessura(z, i)) continue;
         const PuntoPreciso a = z[i], b = z[(i + 1) % z.size()];
@@ -142,7 +69,7 @@ testing::AssertionResult ZonaNellaRegione(const Anello& z, const Regione& r) {
             return testing::AssertionFailure() << "side (" << a.X << ", " << a.Y << ")-(" << b.X << ", " << b.Y
                                                << ") leaves the wall";
     }
-    for (const Anello& foro : r.Fori) {
+    for (const AnelloEsatto& foro : r.Fori) {
         PuntoPreciso centro{0, 0};
         for (const PuntoPreciso& v : foro) centro = {centro.X + v.X / foro.size(), centro.Y + v.Y / foro.size()};
         if (PosizioneNellAnello(z, centro) == PosizioneInAnello::Dentro)
@@ -151,8 +78,8 @@ testing::AssertionResult ZonaNellaRegione(const Anello& z, const Regione& r) {
     return testing::AssertionSuccess();
 }
 
-bool NellaZona(const Anello& z, PuntoPreciso p) {
-    return PosizioneNellAnello(z, p) != PosizioneInAnello::Fuori || DistanzaDalBordo(z, p) <= Tolleranza;
+bool NellaZona(const AnelloEsatto& z, PuntoPreciso p) {
+    return PosizioneNellAnello(z, p) != PosizioneInAnello::Fuori || DistanzaDalBordo(z, p) <= TolleranzaRegione;
 }
 
 // Every zone in the wall within the cover, and in the reinforcement outline
@@ -162,14 +89,14 @@ bool NellaZona(const Anello& z, PuntoPreciso p) {
 }  // namespace
 
 void ControllaZone(const Parete& p, const Impostazioni& imp) {
-    const Regione regione = RegioneDi(p), muro = MuroCopertoDi(p);
+    const RegioneDiProva regione = RegioneDi(p), muro = MuroCopertoDi(p);
     const bool fedele = ContornoFedele(p);
     std::array<int, 2> barreFaccia{};
     for (int i = 0; i <= p.UltPosizione; ++i) {
         const PosizioneArm& pos = p.Posizioni[i];
         if (pos.Tipo != IntegrativaPiu && pos.Tipo != IntegrativaMeno) continue;
         SCOPED_TRACE("Pos. " + std::to_string(i + 1));
-        const Anello z = Precisi(p.PoligoniPos[i], pos.UltVerticeZona + 1);
+        const AnelloEsatto z = Precisi(p.PoligoniPos[i], pos.UltVerticeZona + 1);
         if (fedele) {
             EXPECT_TRUE(ZonaNellaRegione(z, regione));
         }

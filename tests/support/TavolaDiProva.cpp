@@ -2,6 +2,7 @@
 
 #include "PareteDiProva.h"
 #include "ZoneDiProva.h"
+#include "design/ContorniArmatura.h"
 #include "drawing/TavolaSezioni.h"
 
 #include <algorithm>
@@ -57,7 +58,11 @@ int TavolaDiProva::Rettangolo(float x1, float y1, float x2, float y2, int tipo, 
     return Zona({{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}, tipo, direzione, diametro, passo);
 }
 
-void TavolaDiProva::Disegna(float x0, float y0) { DisTavolaSezioni(P, x0, y0, Banco.InDxf()); }
+void TavolaDiProva::Disegna(float x0, float y0) {
+    // As the geometry tail leaves the wall after any change of it.
+    CalcolaContorniArmatura(P);
+    DisTavolaSezioni(P, x0, y0, Banco.InDxf());
+}
 
 std::vector<float> TavolaDiProva::FacceVerticali() const {
     std::vector<float> facce;

@@ -29,6 +29,7 @@ struct TavolaDiProva {
     int Rettangolo(float x1, float y1, float x2, float y2, int tipo, int direzione,
                    int diametro = 12, float passo = 20.0f);
 
+    // Draws the sheet with the reinforcement contours of the wall as it stands.
     void Disegna(float x0, float y0);
 
     // Left faces of the vertical views and top faces of the horizontal ones,

@@ -6,6 +6,9 @@
 #include "model/Sessione.h"
 #include "model/StatoInterfaccia.h"
 
+#include "FinestraRegistrata.h"
+#include "Sorteggio.h"
+
 void PreparaZonaPresa(StatoInterfaccia& stato, const ZonaPresa& zona) {
     stato.LatoAttivo = zona.lato;
     stato.DirezioneAttiva = zona.direzione;
@@ -32,4 +35,23 @@ bool PosaZonaPresa(Sessione& sessione, InterfacciaFinestra& finestra, const Zona
     if (!PrendiZonaPresa(sessione, finestra, zona)) return false;
     if (passo) sessione.stato.PosCorrente.Passo = *passo;
     return ConfermaZonaPresa(sessione, finestra);
+}
+
+void ZonaACaso(Sessione& sessione, Sorteggio& c) {
+    FinestraRegistrata finestra;
+    StatoInterfaccia& st = sessione.stato;
+    const int lato = c.Intero(0, 1), direzione = c.Intero(0, 1);
+    const int diametro = c.Intero(0, 1) == 0 ? 8 : 12;
+    const float x = static_cast<float>(c.Intero(0, 700)), y = static_cast<float>(c.Intero(0, 330));
+    // The height is drawn before the width: the trials stay those checked so far.
+    const float alto = static_cast<float>(c.Intero(60, 200));
+    const float largo = static_cast<float>(c.Intero(60, 320));
+    const ZonaPresa presa{.lato = lato, .direzione = direzione, .x1 = x, .y1 = y, .x2 = x + largo, .y2 = y + alto};
+    PreparaZonaPresa(st, presa);
+    st.PosCorrente = PosizioneArm{};
+    st.PosCorrente.Tipo = lato;
+    st.PosCorrente.Diametro = sessione.parete.DiamIntegrativa = diametro;
+    if (!PrendiZonaPresa(sessione, finestra, presa)) return;
+    st.PosCorrente.Passo = static_cast<float>(5 * c.Intero(3, 5));
+    (void)ConfermaZonaPresa(sessione, finestra);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class InterfacciaFinestra;
+class Sorteggio;
 struct Sessione;
 struct StatoInterfaccia;
 
@@ -34,3 +35,9 @@ void PreparaZonaPresa(StatoInterfaccia& stato, const ZonaPresa& zona);
 // the first refusal.
 [[nodiscard]] bool PosaZonaPresa(Sessione& sessione, InterfacciaFinestra& finestra, const ZonaPresa& zona,
                                  std::optional<float> passo = std::nullopt);
+
+// A zone drawn by c over the box 0..1,020 x 0..530 (a corner within 0..700 x
+// 0..330, 60..320 wide, 60..200 high), on a face and direction, with bars of
+// 8 or 12 mm at 15 to 25 cm, stored as its own change unless the program
+// refuses it.
+void ZonaACaso(Sessione& sessione, Sorteggio& c);

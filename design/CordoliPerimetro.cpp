@@ -1,0 +1,139 @@
+#include "design/CordoliPerimetro.h"
+
+#include "design/EtichettaPosizione.h"
+#include "design/GeometriaZona.h"
+#include "design/ListaPosizioni.h"
+#include "model/FileArmature.h"
+#include "model/Parete.h"
+#include "model/PuntiCoincidenti.h"
+
+#include <algorithm>
+#include <numeric>
+#include <ranges>
+
+namespace {
+
+// The side of the new outer perimeter (n vertices) from a to b or, turned
+// round, from b to a; -1 when there is none.
+int LatoTraEstremi(std::span<const Punto> dopo, int n, Punto a, Punto b) {
+    for (const bool rovescio : {false, true})
+        for (int k = 0; k < n; ++k)
+            if (PuntiCoincidenti(dopo[k], rovescio ? b : a) &&
+                PuntiCoincidenti(dopo[k + 1], rovescio ? a : b))
+                return k;
+    return -1;
+}
+
+// Where the vertices of the old outer perimeter went in the new one of the
+// same count n: vertex i to (Inizio + Verso * i) mod n.
+struct Corrispondenza {
+    int Inizio = 0;
+    int Verso = 1;
+
+    // Turned round, side j runs from where vertex j + 1 went to where j went.
+    [[nodiscard]] int Lato(int j, int n) const {
+        const int v = Verso > 0 ? j : j + 1;
+        return ((Inizio + Verso * v) % n + n) % n;
+    }
+};
+
+// The rotation and direction that keep the most vertices of prima in dopo;
+// the identity where none is kept, or as many as by any other.
+Corrispondenza CorrispondenzaVertici(std::span<const Punto> prima, std::span<const Punto> dopo,
+                                     int n) {
+    // dopo's vertices by x, so that each of prima's is looked for among the
+    // few with its x, not among all.
+    std::vector<int> perX(n);
+    std::iota(perX.begin(), perX.end(), 0);
+    const auto x = [&](int k) { return dopo[k].X; };
+    std::ranges::sort(perX, {}, x);
+    std::vector<int> avanti(n, 0), indietro(n, 0);
+    for (int i = 0; i < n; ++i) {
+        auto k = std::ranges::lower_bound(perX, prima[i].X - TolleranzaCoincidenti, {}, x);
+        for (; k != perX.end() && dopo[*k].X < prima[i].X + TolleranzaCoincidenti; ++k) {
+            if (!PuntiCoincidenti(dopo[*k], prima[i])) continue;
+            ++avanti[(*k - i + n) % n];
+            ++indietro[(*k + i) % n];
+        }
+    }
+    Corrispondenza migliore;
+    int tenuti = avanti[0];
+    for (int s = 0; s < n; ++s) {
+        if (avanti[s] > tenuti) {
+            migliore = {s, 1};
+            tenuti = avanti[s];
+        }
+        if (indietro[s] > tenuti) {
+            migliore = {s, -1};
+            tenuti = indietro[s];
+        }
+    }
+    return migliore;
+}
+
+// The index in the new outer perimeter of side j of prima, -1 when it is gone.
+int LatoDopo(const Parete& parete, std::span<const Punto> prima, int numPrima, int j,
+             const Corrispondenza& corrispondenza) {
+    const int n = parete.NumPuntiEst;
+    const std::span<const Punto> dopo = parete.PerimetroEsterno;
+    if (j < 0 || j >= numPrima || static_cast<int>(prima.size()) <= numPrima ||
+        static_cast<int>(dopo.size()) <= n)
+        return -1;
+    // Where the side did not move it keeps its index.
+    if (n == numPrima && PuntiCoincidenti(dopo[j], prima[j]) &&
+        PuntiCoincidenti(dopo[j + 1], prima[j + 1]))
+        return j;
+    const int k = LatoTraEstremi(dopo.first(n + 1), n, prima[j], prima[j + 1]);
+    if (k >= 0 || n != numPrima) return k;
+    return corrispondenza.Lato(j, n);
+}
+
+// Ring beam i built again on side lato, as its dialog's "Ok" stores it; one
+// whose band there is its stored band keeps it exactly.
+void SegueLato(Parete& parete, int i, int lato) {
+    PosizioneArm pos = parete.Posizioni[i];
+    pos.LatoPerimetro = lato;
+    if (!LatoCordoloEsiste(parete, pos)) return;
+    const BandaCordolo banda = CalcolaBandaCordolo(parete, pos);
+    if (BandaUguale(pos, parete.PoligoniPos[i], banda)) {
+        parete.Posizioni[i].LatoPerimetro = lato;
+        return;
+    }
+    std::vector<Punto> poligono;
+    PosaBandaCordolo(pos, poligono, banda);
+    PoligonoScritto(poligono);
+    // The label keeps its place across the side.
+    CalcolaPosRuotata(pos, poligono, false);
+    // Stored in place: the list keeps its order.
+    MemorizzaPosizione(parete, i, pos, poligono, static_cast<int>(poligono.size()) - 1);
+}
+
+}  // namespace
+
+void PosaBandaCordolo(PosizioneArm& pos, std::vector<Punto>& poligono, const BandaCordolo& banda) {
+    pos.Vertici = banda.Vertici;
+    RiquadroZona(pos);
+    pos.Angolo = banda.Angolo;
+    poligono.assign(banda.Poligono.begin(), banda.Poligono.end());
+}
+
+bool CordoliSeguonoPerimetro(Parete& parete, std::span<const Punto> prima, int numPrima) {
+    if (std::ranges::equal(parete.PerimetroEsterno, prima) && parete.NumPuntiEst == numPrima)
+        return false;
+    const int n = parete.NumPuntiEst;
+    const Corrispondenza corrispondenza =
+        n == numPrima && n > 0 && static_cast<int>(prima.size()) >= n &&
+                static_cast<int>(parete.PerimetroEsterno.size()) >= n
+            ? CorrispondenzaVertici(prima.first(n), std::span(parete.PerimetroEsterno).first(n), n)
+            : Corrispondenza{};
+    const int ultima = std::min({parete.UltPosizione, static_cast<int>(parete.Posizioni.size()) - 1,
+                                 static_cast<int>(parete.PoligoniPos.size()) - 1});
+    for (int i = 0; i <= ultima; ++i) {
+        const PosizioneArm& pos = parete.Posizioni[i];
+        if (pos.Tipo != Cordolo || pos.PoligonoLato >= 0) continue;
+        const int lato = LatoDopo(parete, prima, numPrima, pos.LatoPerimetro, corrispondenza);
+        if (lato >= 0) SegueLato(parete, i, lato);
+    }
+    TrovaLatiCordoli(parete);
+    return true;
+}

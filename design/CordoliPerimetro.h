@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/BandaCordolo.h"
+#include "model/Punto.h"
+
+#include <span>
+#include <vector>
+
+struct Parete;
+struct PosizioneArm;
+
+// Puts banda into a ring beam as its dialog's "Ok" builds it: the search
+// band with its box, the direction of the side and the polygon (5 points).
+void PosaBandaCordolo(PosizioneArm& pos, std::vector<Punto>& poligono, const BandaCordolo& banda);
+
+// After a change wrote the outer perimeter, which was prima (numPrima
+// vertices, closed): each ring beam on it follows its side, built again
+// there as its dialog's "Ok" builds it (band, polygon, leader and label),
+// with its own width, cover and bars. The side is the one with the old
+// side's two ends, in either direction (the perimeter may have been
+// reversed or started at another vertex); with the vertex count kept and no
+// such side, the one its vertices went to, which is the one of the same
+// index unless the perimeter was turned round. A ring beam whose side is
+// gone (a new count and no such side, or one whose ends are one point)
+// stays where it was. Then every ring beam takes its side, cover and
+// direction as reopening the saved file gives them, so that the design in
+// memory is the one the file brings back. False, changing nothing, when the
+// outer perimeter is as it was.
+bool CordoliSeguonoPerimetro(Parete& parete, std::span<const Punto> prima, int numPrima);

@@ -1,0 +1,109 @@
+// A ring beam keeps its side when the outer perimeter is written again turned
+// round (a counter-clockwise one made clockwise), started at another vertex,
+// or both, with or without a vertex moved or taken away: the side with its
+// two ends, else the one its vertices went to.
+
+#include "design/CordoliPerimetro.h"
+#include "model/Sessione.h"
+
+#include "BancoModi.h"
+#include "ControlloCordoli.h"
+#include "CordoloDiProva.h"
+#include "PareteDiProva.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CasoPerimetro {
+    const char* nome;
+    std::vector<Punto> prima;  // the outer perimeter with the ring beam, open
+    int lato = 0;              // the ring beam's side on it
+    std::vector<Punto> dopo;   // the perimeter written again, open and clockwise
+    int latoDopo = 0;          // the side the ring beam is on then
+    bool stessaBanda = false;  // its band stays as it was, to the bit
+};
+
+void PrintTo(const CasoPerimetro& c, std::ostream* os) { *os << c.nome; }
+
+Parete PareteArmata(const std::vector<Punto>& anello) {
+    Parete p = PareteDaContorno(anello);
+    p.SpessoreParete = 30.0f;
+    p.Copriferro = 3.0f;
+    p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 12;
+    p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20.0f;
+    return p;
+}
+
+class CordoliPerimetro : public ::testing::TestWithParam<CasoPerimetro> {};
+
+TEST_P(CordoliPerimetro, TheRingBeamKeepsItsSide) {
+    const CasoPerimetro& caso = GetParam();
+    BancoModi b(PareteArmata(caso.prima));
+    Parete& p = b.sessione.parete;
+    const int i = MettiCordolo(b.sessione, b.finestra, caso.lato);
+    const PosizioneArm posPrima = p.Posizioni[i];
+    const std::vector<Punto> esternoPrima = p.PerimetroEsterno;
+    const int numPrima = p.NumPuntiEst;
+
+    p.PerimetroEsterno = Chiuso(caso.dopo);
+    p.NumPuntiEst = static_cast<int>(caso.dopo.size());
+    EXPECT_TRUE(CordoliSeguonoPerimetro(p, esternoPrima, numPrima));
+
+    const PosizioneArm& pos = p.Posizioni[i];
+    EXPECT_EQ(pos.LatoPerimetro, caso.latoDopo);
+    EXPECT_EQ(pos.PoligonoLato, -1);
+    EXPECT_FLOAT_EQ(pos.CopriferroCordolo, 3.0f);
+    // Built on the side, its polygon's near edge the cover to the right of
+    // it, inside the clockwise perimeter.
+    EXPECT_TRUE(CordoloSulLato(p, i));
+    EXPECT_TRUE(CordoloNelPerimetro(p, i));
+    if (caso.stessaBanda) {
+        EXPECT_EQ(pos.Vertici, posPrima.Vertici);
+    }
+}
+
+// The clockwise rectangle 600 x 300 and its side 1 along the top.
+const std::vector<Punto> Orario{{0, 0}, {0, 300}, {600, 300}, {600, 0}};
+// The same listed counter-clockwise: its top side 2 from (600, 300) to (0, 300).
+const std::vector<Punto> Antiorario{{0, 0}, {600, 0}, {600, 300}, {0, 300}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, CordoliPerimetro,
+    ::testing::Values(
+        CasoPerimetro{.nome = "IniziaDaUnAltroVertice", .prima = Orario, .lato = 1,
+                      .dopo = {{600, 300}, {600, 0}, {0, 0}, {0, 300}}, .latoDopo = 3,
+                      .stessaBanda = true},
+        // Antiorario turned round from its last vertex: the top side runs
+        // from (0, 300) to (600, 300), side 0, and the ring beam comes inside.
+        CasoPerimetro{.nome = "Rovesciato", .prima = Antiorario, .lato = 2,
+                      .dopo = {{0, 300}, {600, 300}, {600, 0}, {0, 0}}, .latoDopo = 0},
+        CasoPerimetro{.nome = "RovesciatoDaUnAltroVertice", .prima = Antiorario, .lato = 2,
+                      .dopo = {{600, 0}, {0, 0}, {0, 300}, {600, 300}}, .latoDopo = 2},
+        // (0, 300) moved up by 20 before the turn: the top side's ends are
+        // not both there, three vertices of the four went from i to 3 - i.
+        CasoPerimetro{.nome = "RovesciatoConUnEstremoSpostato", .prima = Antiorario, .lato = 2,
+                      .dopo = {{0, 320}, {600, 300}, {600, 0}, {0, 0}}, .latoDopo = 0},
+        // Both ends of the top side moved up by 20 in their places.
+        CasoPerimetro{.nome = "DueEstremiSpostati", .prima = Orario, .lato = 1,
+                      .dopo = {{0, 0}, {0, 320}, {600, 320}, {600, 0}}, .latoDopo = 1},
+        // A fifth vertex on the left taken away, then the turn.
+        CasoPerimetro{.nome = "UnVerticeInMenoERovesciato",
+                      .prima = {{0, 0}, {600, 0}, {600, 300}, {0, 300}, {-100, 150}}, .lato = 2,
+                      .dopo = {{0, 300}, {600, 300}, {600, 0}, {0, 0}}, .latoDopo = 0}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(CordoliPerimetro, AnUnchangedPerimeterLeavesEveryRingBeamAlone) {
+    BancoModi b(PareteArmata(Orario));
+    Parete& p = b.sessione.parete;
+    (void)MettiCordolo(b.sessione, b.finestra, 1);
+    const ProgettoParete progetto = p.Progetto();
+    EXPECT_FALSE(CordoliSeguonoPerimetro(p, std::vector<Punto>(p.PerimetroEsterno), p.NumPuntiEst));
+    EXPECT_TRUE(p.Progetto() == progetto);
+}
+
+}  // namespace
