@@ -8,7 +8,6 @@
 #include "design/ContorniArmatura.h"
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioni.h"
-#include "design/ListaPosizioniSelezione.h"
 #include "design/RitagliaZona.h"
 #include "interaction/FormZonaDati.h"
 #include "drawing/Vista.h"
@@ -18,6 +17,7 @@
 
 #include "SupportoBench.h"
 #include "TrascinamentiZona.h"
+#include "ZonaPresa.h"
 
 #include <benchmark/benchmark.h>
 
@@ -131,18 +131,14 @@ void Trascina(Sessione& s, const Trascinamento& t) {
     FinestraMuta finestra;
     const Vista vista;
     StatoInterfaccia& st = s.stato;
+    const ZonaPresa presa{.lato = t.lato, .direzione = t.direzione, .x1 = t.da.X, .y1 = t.da.Y, .x2 = t.a.X,
+                          .y2 = t.a.Y};
     s.parete.DiamIntegrativa = t.diametro;
-    st.LatoAttivo = t.lato;
-    st.DirezioneAttiva = t.direzione;
-    st.TipoMappa = 5 + 2 * t.direzione + t.lato;
-    st.Modo = ModoInput::NuovaZonaInCorso;
-    st.NuovoElemento = -1;
-    st.DuplicaOpposto = 0;
+    PreparaZonaPresa(st, presa);
     st.PosCorrente = PosizioneArm{};
     st.PosCorrente.Tipo = t.lato;
     st.PosCorrente.Diametro = t.diametro;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, t.da.X, t.da.Y, t.a.X, t.a.Y);
-    if (!CreaPosizioneDaSelezione(s, finestra, OrigineZona::Nuova, st.Modo)) return;
+    if (!PrendiZonaPresa(s, finestra, presa)) return;
     st.IndiceCorrente = s.parete.UltPosizione + 1;
     DatiFormZona dati = ApriFormZona(st, s.imp);
     benchmark::DoNotOptimize(BarreZonaDaMemorizzare(dati, s));

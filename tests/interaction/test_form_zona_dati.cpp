@@ -343,6 +343,16 @@ TEST_P(DiametroZona, DentroIlCampoDelFileORifiutato) {
 INSTANTIATE_TEST_SUITE_P(Casi, DiametroZona, testing::ValuesIn(CasiDiametro),
                          [](const testing::TestParamInfo<CasoDiametro>& info) { return info.param.nome; });
 
+// Turns the test wall's two directions to the angles a wall file gives, in
+// degrees, and lays out its geometry again.
+void GiraDirezioni(Sessione& s, float gradi1, float gradi2) {
+    constexpr float Pi = 3.14159265f;
+    s.parete.AngoloArm1 = gradi1 * Pi / 180.0f;
+    s.parete.AngoloArm2 = s.parete.AngoloArm1 - gradi2 * Pi / 180.0f;
+    CalcolaDirezioni(s.parete);
+    CodaGeometria(s.parete, s.stato);
+}
+
 }  // namespace
 
 // On a wall whose directions are 75 and 165 degrees, a zone running past the
@@ -353,11 +363,8 @@ TEST(FormZonaDatiObliqua, TheReportCountsTheBarsOfTheStoredZone) {
     SessionePosizioni base;
     Sessione& s = base.S;
     Parete& parete = s.parete;
-    parete.AngoloArm1 = 75.0f * 3.14159265f / 180.0f;
-    parete.AngoloArm2 = parete.AngoloArm1 - 165.0f * 3.14159265f / 180.0f;
-    CalcolaDirezioni(parete);
+    GiraDirezioni(s, 75.0f, 165.0f);
     ASSERT_NEAR(parete.CosDir2, std::cos(165.0 * 3.14159265 / 180.0), 1e-5);
-    CodaGeometria(parete, s.stato);
     CodaArmatura(parete, s.imp);
 
     StatoInterfaccia& st = s.stato;
@@ -416,18 +423,12 @@ TEST(FormZonaDatiObliqua, OkOnTheValuesItOpenedWithKeepsTheZone) {
         {.nome = "axes, a centre at half a cm", .assi = true, .gradi1 = 0, .gradi2 = 0, .direzione = 0,
          .x1 = 100, .y1 = 60, .x2 = 131, .y2 = 200},
     };
-    constexpr float Pi = 3.14159265f;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         SessionePosizioni base;
         Sessione& s = base.S;
         Parete& parete = s.parete;
-        if (!c.assi) {
-            parete.AngoloArm1 = c.gradi1 * Pi / 180.0f;
-            parete.AngoloArm2 = parete.AngoloArm1 - c.gradi2 * Pi / 180.0f;
-            CalcolaDirezioni(parete);
-            CodaGeometria(parete, s.stato);
-        }
+        if (!c.assi) GiraDirezioni(s, c.gradi1, c.gradi2);
         StatoInterfaccia& st = s.stato;
         st.PosCorrente.Tipo = 0;
         st.PosCorrente.Diametro = 12;
@@ -470,18 +471,12 @@ TEST(FormZonaDatiObliqua, OkOnTheValuesItOpenedWithKeepsTheZoneAtAnySpacing) {
         {.nome = "75/165, 8.5 cm", .gradi1 = 75, .gradi2 = 165, .passo = 8.5f,
          .x1 = 150, .y1 = 50, .x2 = 300, .y2 = 250},
     };
-    constexpr float Pi = 3.14159265f;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         SessionePosizioni base;
         Sessione& s = base.S;
         Parete& parete = s.parete;
-        if (!c.assi) {
-            parete.AngoloArm1 = c.gradi1 * Pi / 180.0f;
-            parete.AngoloArm2 = parete.AngoloArm1 - c.gradi2 * Pi / 180.0f;
-            CalcolaDirezioni(parete);
-            CodaGeometria(parete, s.stato);
-        }
+        if (!c.assi) GiraDirezioni(s, c.gradi1, c.gradi2);
         StatoInterfaccia& st = s.stato;
         st.PosCorrente.Tipo = 0;
         st.PosCorrente.Diametro = 12;
