@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -156,9 +157,21 @@ TEST_P(DiffusaSegueContorno, NessunaBarraFuoriDalContornoONelleAperture) {
     }
 }
 
-TEST_P(DiffusaSegueContorno, UnAperturaFuoriDallaPareteNonCambiaLeBarre) {
+namespace {
+
+// The rows whose edit leaves an opening out of the wall.
+class AperturaFuoriDallaParete : public DiffusaSegueContorno {};
+
+std::vector<Caso> CasiConAperturaFuori() {
+    std::vector<Caso> casi;
+    std::ranges::copy_if(Casi, std::back_inserter(casi), [](const Caso& c) { return !c.fuori.empty(); });
+    return casi;
+}
+
+}  // namespace
+
+TEST_P(AperturaFuoriDallaParete, NonCambiaLeBarre) {
     const Caso& c = GetParam();
-    if (c.fuori.empty()) GTEST_SKIP() << "every opening is in the wall";
     Sposta(c.x);
     Sessione senza = s;
     for (auto k = c.fuori.rbegin(); k != c.fuori.rend(); ++k) TogliApertura(senza, *k);
@@ -172,6 +185,8 @@ TEST_P(DiffusaSegueContorno, UnAperturaFuoriDallaPareteNonCambiaLeBarre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, DiffusaSegueContorno, ::testing::ValuesIn(Casi),
+                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Tabella, AperturaFuoriDallaParete, ::testing::ValuesIn(CasiConAperturaFuori()),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 namespace {
