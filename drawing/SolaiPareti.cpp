@@ -115,14 +115,26 @@ bool IncrocioConLinea(const Asse& asse, const Punto& a, const Punto& b, float lu
     return true;
 }
 
-// Moves vertices i and j of a perimeter, along its sides p-i and j-q, onto the
-// band line at traverso t.
+// Which ends of an outline side on the band line have their other side on
+// the line too (a vertex the editor put halfway along a straight edge): such
+// a vertex has no side across the band to slide along.
+struct EstremiInLinea {
+    bool I = false, J = false;
+};
+
+// Moves vertices i and j of a perimeter onto the band line at traverso t:
+// along their sides p-i and j-q, or straight across where that side lies on
+// the band line as well.
 void SpostaLato(const Asse& asse, std::vector<Punto>& perimetro, int p, int i, int j, int q,
-                float lungoI, float lungoJ, float t) {
+                float lungoI, float lungoJ, float t, EstremiInLinea inLinea) {
     Punto nuovo;
-    if (IncrocioConLinea(asse, perimetro[p], perimetro[i], lungoI, lungoJ, t, false, nuovo))
+    if (inLinea.I)
+        perimetro[i] = asse.Crea(asse.Lungo(perimetro[i]), t);
+    else if (IncrocioConLinea(asse, perimetro[p], perimetro[i], lungoI, lungoJ, t, false, nuovo))
         perimetro[i] = nuovo;
-    if (IncrocioConLinea(asse, perimetro[j], perimetro[q], lungoI, lungoJ, t, true, nuovo))
+    if (inLinea.J)
+        perimetro[j] = asse.Crea(asse.Lungo(perimetro[j]), t);
+    else if (IncrocioConLinea(asse, perimetro[j], perimetro[q], lungoI, lungoJ, t, true, nuovo))
         perimetro[j] = nuovo;
 }
 
@@ -142,27 +154,30 @@ void AggiornaPerimetri(Parete& parete, const Asse& asse, float c, float s1, floa
     const float lato1 = c + segno * s1;  // far face on the side of spessore1
     const float lato2 = c - segno * s2;  // far face on the side of spessore2
 
+    // The outline side from u to v lies on the band line.
+    const auto sullaLinea = [&](const Punto& u, const Punto& v) {
+        return std::fabs(asse.Traverso(u) - asse.Traverso(v)) < 0.1f && std::fabs(c - asse.Traverso(u)) < 0.1f;
+    };
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1 == n) ? 0 : i + 1;
         const int p = (i == 0) ? n - 1 : i - 1;
         const int q = (j == n - 1) ? 0 : j + 1;
         const Punto a = contorno[i], b = contorno[j];
-        if (std::fabs(asse.Traverso(a) - asse.Traverso(b)) >= 0.1f ||
-            std::fabs(c - asse.Traverso(a)) >= 0.1f)
-            continue;
+        if (!sullaLinea(a, b)) continue;
+        const EstremiInLinea inLinea{sullaLinea(contorno[p], a), sullaLinea(b, contorno[q])};
         const float medio = (asse.Lungo(a) + asse.Lungo(b)) / 2.0f;
         const float la = asse.Lungo(a), lb = asse.Lungo(b);
 
         // The wall lies beyond the side of spessore2: the band's spessore1 side is empty.
         const Punto fuori1 = asse.Crea(medio, lato1 + segno * 1.0f);
         if (s1 >= 0.0f && !PuntoInPerimetro(parete, fuori1.X, fuori1.Y, -1)) {
-            SpostaLato(asse, est, p, i, j, q, la, lb, lato1);
-            SpostaLato(asse, inn, p, i, j, q, la, lb, lato2);
+            SpostaLato(asse, est, p, i, j, q, la, lb, lato1, inLinea);
+            SpostaLato(asse, inn, p, i, j, q, la, lb, lato2, inLinea);
         }
         const Punto fuori2 = asse.Crea(medio, lato2 - segno * 1.0f);
         if (s2 >= 0.0f && !PuntoInPerimetro(parete, fuori2.X, fuori2.Y, -1)) {
-            SpostaLato(asse, est, p, i, j, q, la, lb, lato2);
-            SpostaLato(asse, inn, p, i, j, q, la, lb, lato1);
+            SpostaLato(asse, est, p, i, j, q, la, lb, lato2, inLinea);
+            SpostaLato(asse, inn, p, i, j, q, la, lb, lato1, inLinea);
         }
     }
     // Keep the closing element equal to vertex 0, as every closed array is.

@@ -325,3 +325,52 @@ TEST(SolaiNegliIntervalli, SenzaUnaCoppiaDiQuoteNonCambiaNulla) {
     ASSERT_EQ(m, 1);
     EXPECT_EQ(elenco[0], 0);
 }
+
+// A vertex halfway along the side a band lies on (the perimeter editor puts
+// one there when a vertex is inserted) goes straight across to the band's
+// faces with the side's corners, and comes back with them when the band is
+// taken away: its sides on either hand lie along the band line and cross
+// no face.
+TEST(AggiornaPerimetri, UnVerticeInMezzoAlLatoSegueLaBanda) {
+    struct Caso {
+        const char* nome;
+        std::vector<Punto> contorno;  // clockwise, open
+        bool parete = false;          // a transverse wall, else a slab
+        float coordinata = 0.0f, spessore1 = 0.0f, spessore2 = 0.0f;
+        std::vector<Punto> esterno, interno;  // open, as the band leaves them
+    };
+    const Caso casi[] = {
+        // The slab above the top side: the outer perimeter to 200 + 15 = 215,
+        // the inner one to 200 - 25 = 175, (150, 200) with them.
+        {.nome = "SolaioSulLatoConUnVerticeAMeta",
+         .contorno = {{0, 0}, {0, 200}, {150, 200}, {300, 200}, {300, 0}},
+         .coordinata = 200, .spessore1 = 15, .spessore2 = 25,
+         .esterno = {{0, 0}, {0, 215}, {150, 215}, {300, 215}, {300, 0}},
+         .interno = {{0, 0}, {0, 175}, {150, 175}, {300, 175}, {300, 0}}},
+        // The transverse wall right of the right side: the outer perimeter to
+        // 300 + 25 = 325, the inner one to 300 - 20 = 280, both middle
+        // vertices with them at their own heights.
+        {.nome = "PareteSulLatoConDueVerticiInMezzo",
+         .contorno = {{0, 0}, {0, 200}, {300, 200}, {300, 120}, {300, 60}, {300, 0}},
+         .parete = true, .coordinata = 300, .spessore1 = 20, .spessore2 = 25,
+         .esterno = {{0, 0}, {0, 200}, {325, 200}, {325, 120}, {325, 60}, {325, 0}},
+         .interno = {{0, 0}, {0, 200}, {280, 200}, {280, 120}, {280, 60}, {280, 0}}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Parete p = PareteDaVertici(caso.contorno);
+        const auto aggiorna = [&](float s1, float s2) {
+            if (caso.parete)
+                AggiornaPerimetriParete(p, caso.coordinata, s1, s2);
+            else
+                AggiornaPerimetriSolaio(p, caso.coordinata, s1, s2);
+        };
+        aggiorna(caso.spessore1, caso.spessore2);
+        EXPECT_EQ(p.PerimetroEsterno, Chiuso(caso.esterno));
+        EXPECT_EQ(p.PerimetroInterno, Chiuso(caso.interno));
+        // Taken away: widths of 0 bring every vertex back onto the side.
+        aggiorna(0.0f, 0.0f);
+        EXPECT_EQ(p.PerimetroEsterno, Chiuso(caso.contorno));
+        EXPECT_EQ(p.PerimetroInterno, Chiuso(caso.contorno));
+    }
+}

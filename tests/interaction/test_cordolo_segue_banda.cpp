@@ -33,6 +33,10 @@ namespace {
 struct CasoBanda {
     const char* nome;
     bool ritocco = false;  // outer vertex 3 first moved to (489.7, 254) by the perimeter editor
+    // A vertex first inserted after vertex 1 by the perimeter editor, halfway
+    // along the top side at (250, 400): the outline keeps it, sides 1 and 2
+    // are the two halves of the top.
+    bool verticeAMeta = false;
     int lato = 0;          // the ring beam's side
     std::vector<PassoBanda> passi;  // after the ring beam; the last is the change looked at
     bool verticale = true;  // where they leave the side: the line x = linea, else y = linea
@@ -51,6 +55,19 @@ protected:
         CaricaEditorPerimetro(s, 0);
         s.stato.OrdineVertici[i] = AggiungiVertice(s.stato, p);
         AssegnaPerimetro(s, finestra);
+    }
+
+    // The perimeter edits the case makes before its ring beam.
+    void Prepara(const CasoBanda& caso) {
+        if (caso.ritocco) SpostaVertice(3, {489.7f, 254.0f});
+        if (caso.verticeAMeta) {
+            finestra.RisposteDomande = {true};
+            CaricaEditorPerimetro(s, 0);
+            SelezionaVertice(s.stato, 1);
+            ASSERT_TRUE(InserisciVertice(s.stato, finestra));
+            ASSERT_TRUE(AssegnaPerimetro(s, finestra));
+            ASSERT_EQ(s.parete.Contorno[2], (Punto{250.0f, 400.0f}));
+        }
     }
 
     void Esegui(const PassoBanda& passo) { EXPECT_TRUE(bande.Esegui(passo)); }
@@ -89,7 +106,7 @@ void VerificaUguali(const CordoloMemorizzato& a, const CordoloMemorizzato& b, co
 
 TEST_P(CordoloSegueBanda, TheRingBeamLiesDrawnAndBilledOnTheSideTheBandMoved) {
     const CasoBanda& caso = GetParam();
-    if (caso.ritocco) SpostaVertice(3, {489.7f, 254.0f});
+    ASSERT_NO_FATAL_FAILURE(Prepara(caso));
     const int i = MettiCordolo(s, finestra, caso.lato);
     for (const PassoBanda& passo : caso.passi) Esegui(passo);
 
@@ -139,7 +156,7 @@ TEST_P(CordoloSegueBanda, TheRingBeamLiesDrawnAndBilledOnTheSideTheBandMoved) {
 
 TEST_P(CordoloSegueBanda, TheReopenedRingBeamIsTheSessionsAndALaterEditMovesBothAlike) {
     const CasoBanda& caso = GetParam();
-    if (caso.ritocco) SpostaVertice(3, {489.7f, 254.0f});
+    ASSERT_NO_FATAL_FAILURE(Prepara(caso));
     const int i = MettiCordolo(s, finestra, caso.lato);
     for (const PassoBanda& passo : caso.passi) Esegui(passo);
     const CordoloMemorizzato sessione = CordoloDi(s.parete, i);
@@ -162,7 +179,7 @@ TEST_P(CordoloSegueBanda, TheReopenedRingBeamIsTheSessionsAndALaterEditMovesBoth
 
 TEST_P(CordoloSegueBanda, OneUndoBringsBackTheSideAndTheRingBeamTogether) {
     const CasoBanda& caso = GetParam();
-    if (caso.ritocco) SpostaVertice(3, {489.7f, 254.0f});
+    ASSERT_NO_FATAL_FAILURE(Prepara(caso));
     const int i = MettiCordolo(s, finestra, caso.lato);
     for (std::size_t k = 0; k + 1 < caso.passi.size(); ++k) Esegui(caso.passi[k]);
     const std::vector<Punto> esterno = s.parete.PerimetroEsterno;
@@ -217,6 +234,28 @@ INSTANTIATE_TEST_SUITE_P(
                   .passi = {{.tipo = Banda::NuovaParete, .coordinata = 800.0f, .spessore1 = 15.0f,
                              .spessore2 = 25.0f}},
                   .linea = 825.0f},
+        // Seen: a slab on the top side with a vertex halfway along it took
+        // that vertex to the side's first corner, (0, 420): the first half
+        // became a side of no length, its ring beam stayed 20 cm inside the
+        // new edge with no side, and the ring beam of the second half ran
+        // over the whole top; taking the slab away left the vertex there.
+        // The halfway vertex goes across to (250, 420) with the corners, so
+        // each half keeps its ring beam: near edge at 420 - 3 = 417, from
+        // x = 3 (the cover off the left side) to 250, and from 250 to 497;
+        // billed 247 each.
+        CasoBanda{.nome = "SolaioSulPrimoMezzoLato", .verticeAMeta = true, .lato = 1,
+                  .passi = {{.tipo = Banda::NuovoSolaio, .coordinata = 400.0f, .spessore1 = 20.0f,
+                             .spessore2 = 20.0f}},
+                  .verticale = false, .linea = 420.0f, .lunghezza = 247.0f},
+        CasoBanda{.nome = "SolaioSulSecondoMezzoLato", .verticeAMeta = true, .lato = 2,
+                  .passi = {{.tipo = Banda::NuovoSolaio, .coordinata = 400.0f, .spessore1 = 20.0f,
+                             .spessore2 = 20.0f}},
+                  .verticale = false, .linea = 420.0f, .lunghezza = 247.0f},
+        CasoBanda{.nome = "SolaioEliminatoSulPrimoMezzoLato", .verticeAMeta = true, .lato = 1,
+                  .passi = {{.tipo = Banda::NuovoSolaio, .coordinata = 400.0f, .spessore1 = 20.0f,
+                             .spessore2 = 20.0f},
+                            {.tipo = Banda::EliminaSolaio, .k = 0}},
+                  .verticale = false, .linea = 400.0f, .lunghezza = 247.0f},
         // Only one end of the top side moves: it stays on y = 400.
         CasoBanda{.nome = "PareteAllaFineDelLato", .lato = 1,
                   .passi = {{.tipo = Banda::NuovaParete, .coordinata = 500.0f, .spessore1 = 21.0f,
