@@ -1,7 +1,9 @@
 #include "design/ContornoAbbandonato.h"
 
 #include "design/ContorniArmatura.h"
+#include "design/CordoliPerimetro.h"
 #include "design/ZoneNellaParete.h"
+#include "model/BandaCordolo.h"
 #include "model/Estensione.h"
 #include "model/Finestra.h"
 #include "model/Parete.h"
@@ -9,9 +11,13 @@
 
 Esito AdattaAlContornoDelFile(Parete& parete, const AnelliParete& abbandonati, const Impostazioni& imp,
                               InterfacciaFinestra& finestra, const std::string& percorsoParete) {
-    // The zones are cut from the wall they were drawn in to the new one.
+    // The zones are cut from the wall they were drawn in to the new one, and
+    // the ring beams follow their sides there, as after an edit of the outline.
     Parete prima = parete;
     ImpostaAnelli(prima, abbandonati);
+    TrovaLatiCordoli(prima);
+    parete.Posizioni = prima.Posizioni;
+    (void)CordoliSeguonoPerimetro(parete, prima.PerimetroEsterno, prima.NumPuntiEst);
     for (Parete* p : {&prima, &parete}) {
         CalcolaEstensione(*p);
         CalcolaContorniArmatura(*p);

@@ -13,8 +13,8 @@ struct Parete;
 // (the analysis wrote the wall again with another outline, model/
 // FileArmature.h): parete holds the wall file's outline with perimeters
 // equal to it, abbandonati the outline and perimeters the design stood on.
-// The zones are cut to the wall file's outline as an edit of the outline
-// cuts them, and the engineer is told that the outline changed and then of
+// The zones are cut to the wall file's outline and the ring beams follow
+// their sides as an edit of the outline has them, and the engineer is told that the outline changed and then of
 // each zone removed. A zone that cannot be fitted to the wall gives the
 // failure, with parete part way: the caller drops it.
 [[nodiscard]] Esito AdattaAlContornoDelFile(Parete& parete, const AnelliParete& abbandonati,

@@ -8,6 +8,9 @@
 #include "model/PuntiCoincidenti.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <ranges>
 
@@ -22,6 +25,55 @@ int LatoTraEstremi(std::span<const Punto> dopo, int n, Punto a, Punto b) {
                 PuntiCoincidenti(dopo[k + 1], rovescio ? a : b))
                 return k;
     return -1;
+}
+
+// The least distance from p to the new outer perimeter's sides.
+double DistanzaDalPerimetro(std::span<const Punto> dopo, int n, Punto p) {
+    double minima = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < n; ++k) {
+        const double ax = dopo[k].X, ay = dopo[k].Y;
+        const double dx = dopo[k + 1].X - ax, dy = dopo[k + 1].Y - ay;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0.0 ? std::clamp(((p.X - ax) * dx + (p.Y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+        minima = std::min(minima, std::hypot(p.X - ax - t * dx, p.Y - ay - t * dy));
+    }
+    return minima;
+}
+
+// For a side from a to b that no side of the new outer perimeter (n
+// vertices, another count) has both ends of: the side it moved to, which
+// runs the same way, parallel, beside it along some length, the nearest
+// such; -1 when there is none, or when the side still lies along the
+// perimeter, its ends and its middle (it was split or joined to the next
+// one, and a ring beam on it lies on the edge as it stands).
+int LatoParallelo(std::span<const Punto> dopo, int n, Punto a, Punto b) {
+    constexpr double SulBordo = 0.1;       // cm, the tenth the files keep
+    constexpr double Parallelo = 1.0e-4;   // sine of the angle between the two
+    constexpr double Accanto = 1.0;        // cm the two must run beside each other
+    const Punto medio{(a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f};
+    if (std::ranges::all_of(std::array{a, b, medio},
+                            [&](Punto p) { return DistanzaDalPerimetro(dopo, n, p) < SulBordo; }))
+        return -1;
+    const double ux = b.X - a.X, uy = b.Y - a.Y, lu = std::hypot(ux, uy);
+    if (lu == 0.0) return -1;
+    int migliore = -1;
+    double vicina = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < n; ++k) {
+        const double vx = dopo[k + 1].X - dopo[k].X, vy = dopo[k + 1].Y - dopo[k].Y;
+        const double lv = std::hypot(vx, vy);
+        if (lv == 0.0 || ux * vx + uy * vy <= 0.0 || std::fabs(ux * vy - uy * vx) > Parallelo * lu * lv)
+            continue;
+        // Along the old side, from a: where the new one begins and ends.
+        const double inizio = ((dopo[k].X - a.X) * ux + (dopo[k].Y - a.Y) * uy) / lu;
+        const double fine = inizio + lv;
+        if (std::min(fine, lu) - std::max(inizio, 0.0) < Accanto) continue;
+        const double distanza = std::fabs((dopo[k].X - a.X) * uy - (dopo[k].Y - a.Y) * ux) / lu;
+        if (distanza < vicina) {
+            vicina = distanza;
+            migliore = k;
+        }
+    }
+    return migliore;
 }
 
 // Where the vertices of the old outer perimeter went in the new one of the
@@ -84,7 +136,8 @@ int LatoDopo(const Parete& parete, std::span<const Punto> prima, int numPrima, i
         PuntiCoincidenti(dopo[j + 1], prima[j + 1]))
         return j;
     const int k = LatoTraEstremi(dopo.first(n + 1), n, prima[j], prima[j + 1]);
-    if (k >= 0 || n != numPrima) return k;
+    if (k >= 0) return k;
+    if (n != numPrima) return LatoParallelo(dopo.first(n + 1), n, prima[j], prima[j + 1]);
     return corrispondenza.Lato(j, n);
 }
 

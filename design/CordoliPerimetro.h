@@ -20,9 +20,11 @@ void PosaBandaCordolo(PosizioneArm& pos, std::vector<Punto>& poligono, const Ban
 // side's two ends, in either direction (the perimeter may have been
 // reversed or started at another vertex); with the vertex count kept and no
 // such side, the one its vertices went to, which is the one of the same
-// index unless the perimeter was turned round. A ring beam whose side is
-// gone (a new count and no such side, or one whose ends are one point)
-// stays where it was. Then every ring beam takes its side, cover and
+// index unless the perimeter was turned round; with another count, the
+// nearest side parallel to it, the same way round, beside it along some
+// length. A ring beam whose side is gone (a new count and no such side, a
+// side split or joined to the next one whose ends still lie on the edge, or
+// one whose ends are one point) stays where it was. Then every ring beam takes its side, cover and
 // direction as reopening the saved file gives them, so that the design in
 // memory is the one the file brings back. False, changing nothing, when the
 // outer perimeter is as it was.

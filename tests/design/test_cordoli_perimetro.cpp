@@ -1,7 +1,8 @@
 // A ring beam keeps its side when the outer perimeter is written again turned
 // round (a counter-clockwise one made clockwise), started at another vertex,
 // or both, with or without a vertex moved or taken away: the side with its
-// two ends, else the one its vertices went to.
+// two ends, else the one its vertices went to, else (another count) the
+// nearest side parallel to it beside it.
 
 #include "design/CordoliPerimetro.h"
 #include "model/Sessione.h"
@@ -94,8 +95,29 @@ INSTANTIATE_TEST_SUITE_P(
         // A fifth vertex on the left taken away, then the turn.
         CasoPerimetro{.nome = "UnVerticeInMenoERovesciato",
                       .prima = {{0, 0}, {600, 0}, {600, 300}, {0, 300}, {-100, 150}}, .lato = 2,
-                      .dopo = {{0, 300}, {600, 300}, {600, 0}, {0, 0}}, .latoDopo = 0}),
+                      .dopo = {{0, 300}, {600, 300}, {600, 0}, {0, 0}}, .latoDopo = 0},
+        // Another count and the right side (600, 300)-(600, 0) moved: it went
+        // to the nearest side running down beside it, at x = 900 (300 cm off)
+        // or at x = 580 (20 cm off; the left side, nearer than some, runs up).
+        CasoPerimetro{.nome = "UnVerticeInPiuEIlLatoSpostatoInFuori", .prima = Orario, .lato = 2,
+                      .dopo = {{0, 0}, {0, 300}, {900, 300}, {900, 0}, {450, -50}}, .latoDopo = 2},
+        CasoPerimetro{.nome = "UnVerticeInPiuEIlLatoRientrato", .prima = Orario, .lato = 2,
+                      .dopo = {{0, 0}, {0, 300}, {300, 300}, {580, 300}, {580, 0}}, .latoDopo = 3}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The top side split by a vertex put halfway along it: the side is gone,
+// but the ring beam lies on the edge as it stands and stays there, to the bit.
+TEST(CordoliPerimetro, ASplitSideLeavesTheRingBeamWhereItLies) {
+    BancoModi b(PareteArmata(Orario));
+    Parete& p = b.sessione.parete;
+    const int i = MettiCordolo(b.sessione, b.finestra, 1);
+    const std::vector<Punto> poligono = p.PoligoniPos[i];
+    const std::vector<Punto> esternoPrima = p.PerimetroEsterno;
+    p.PerimetroEsterno = Chiuso({{0, 0}, {0, 300}, {300, 300}, {600, 300}, {600, 0}});
+    p.NumPuntiEst = 5;
+    EXPECT_TRUE(CordoliSeguonoPerimetro(p, esternoPrima, 4));
+    EXPECT_EQ(p.PoligoniPos[i], poligono);
+}
 
 TEST(CordoliPerimetro, AnUnchangedPerimeterLeavesEveryRingBeamAlone) {
     BancoModi b(PareteArmata(Orario));

@@ -18,6 +18,8 @@
 #include "model/Poligoni.h"
 #include "model/Sessione.h"
 
+#include "ControlloCordoli.h"
+#include "CordoloDiProva.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "TelaRegistrata.h"
@@ -260,6 +262,46 @@ INSTANTIATE_TEST_SUITE_P(
         // Seen: 54 of 348 nodes lay outside the kept outline, their missing
         // area counting the distributed layer as provided.
         CasoRiscritto{.nome = "LatoDestroPiuLungoDi200", .destra = 2250.0, .nodiAggiunti = true}),
+    [](const testing::TestParamInfo<CasoRiscritto>& info) { return info.param.nome; });
+
+namespace {
+
+class CordoloRiscritto : public ContornoRiscritto, public testing::WithParamInterface<CasoRiscritto> {};
+
+}  // namespace
+
+// A ring beam on the right side of the edited outline (side 6 of its seven)
+// follows that side to where the analysis wrote it (side 5 of the wall
+// file's six), as an edit of the outline has it, and is billed with it. Seen:
+// it stayed on the old line, 150 cm outside the concrete (or 200 cm inside
+// the longer wall), on no side, drawn and billed.
+TEST_P(CordoloRiscritto, SegueIlSuoLato) {
+    const CasoRiscritto& caso = GetParam();
+    ASSERT_EQ(s.parete.PerimetroEsterno[5], (Punto{800, 250}));
+    ASSERT_EQ(s.parete.PerimetroEsterno[6], (Punto{800, 0}));
+    MettiCordolo(s, finestra, 5);
+    ASSERT_TRUE(SalvaParete(s, file, finestra).Riuscito());
+    salvato = fs::last_write_time(file);
+    Riscrivi(caso.destra, caso.nodiAggiunti ? NodiAggiunti() : std::vector<std::string>{});
+    Riapri();
+    ContornoDelFile();
+    const Parete& p = s.parete;
+    const auto cordolo = std::find_if(p.Posizioni.begin(), p.Posizioni.begin() + p.UltPosizione + 1,
+                                      [](const PosizioneArm& pos) { return pos.Tipo == Cordolo; });
+    ASSERT_NE(cordolo, p.Posizioni.begin() + p.UltPosizione + 1);
+    const int i = static_cast<int>(cordolo - p.Posizioni.begin());
+    EXPECT_EQ(cordolo->LatoPerimetro, 4);
+    EXPECT_TRUE(CordoloSulLato(p, i));
+    // Its near edge, the 3 cm cover inside the right side.
+    const float destra = static_cast<float>(caso.destra - 1250.0);
+    EXPECT_FLOAT_EQ(p.PoligoniPos[i][0].X, destra - 3.0f);
+    EXPECT_FLOAT_EQ(p.PoligoniPos[i][3].X, destra - 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CordoloRiscritto,
+    testing::Values(CasoRiscritto{.nome = "LatoDestroPiuCortoDi150", .destra = 1900.0},
+                    CasoRiscritto{.nome = "LatoDestroPiuLungoDi200", .destra = 2250.0, .nodiAggiunti = true}),
     [](const testing::TestParamInfo<CasoRiscritto>& info) { return info.param.nome; });
 
 // The analysis wrote the wall again with the same outline (the results
