@@ -92,6 +92,24 @@ void Unisci(RegioneBg& regione, std::initializer_list<PuntoPreciso> vertici) {
     regione = std::move(unione);
 }
 
+// Drops the vertices where the ring runs straight on (the editor can put one
+// halfway along a side): the bands of two sides in line overlap along their
+// whole length, which the union does not always resolve (a sliver's bands
+// then took nothing off the wall).
+void SenzaVerticiInLinea(std::vector<PuntoPreciso>& v) {
+    constexpr double InLinea = 1.0e-6;  // sine of the turn between the two sides
+    for (std::size_t i = 0; v.size() > 3 && i < v.size();) {
+        const PuntoPreciso h = v[(i + v.size() - 1) % v.size()], k = v[(i + 1) % v.size()];
+        const PuntoPreciso prima = Differenza(v[i], h), dopo = Differenza(k, v[i]);
+        const double lunghezze = std::hypot(prima.X, prima.Y) * std::hypot(dopo.X, dopo.Y);
+        const bool avanti = prima.X * dopo.X + prima.Y * dopo.Y > 0.0;
+        if (avanti && std::fabs(Vettoriale(prima, dopo)) <= InLinea * lunghezze)
+            v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
 template <typename Calcolo>
 RegioneCalcolata Protetta(Calcolo calcolo) noexcept {
     try {
@@ -143,6 +161,7 @@ RegioneCalcolata InternoAlCopriferro(std::span<const PuntoPreciso> perimetro, do
         for (const PuntoBg& q : muro.outer())
             if (v.empty() || !(PuntoPreciso{q.x(), q.y()} == v.back())) v.push_back({q.x(), q.y()});
         while (v.size() > 1 && v.front() == v.back()) v.pop_back();
+        SenzaVerticiInLinea(v);
         const std::size_t n = v.size();
         std::vector<PuntoPreciso> lato(n), normale(n);
         for (std::size_t i = 0; i < n; ++i) {

@@ -44,13 +44,15 @@ void AggiungiIncrociPortata(std::vector<float>& incroci, std::span<const float> 
 
 // tratti := the stretches (start, end) between consecutive crossings of the
 // ascending list incroci whose middle dentro(m) takes in; stretches of no
-// length are left out, and stretches that meet at a crossing stay two.
+// length, no longer than TolleranzaBordo (two crossings of one place, as
+// where a contour folded over meets itself), are left out, and stretches
+// that meet at a crossing stay two.
 template <typename Dentro>
 void TrattiInterni(std::span<const float> incroci, Dentro&& dentro,
                    std::vector<std::pair<float, float>>& tratti) {
     tratti.clear();
     for (std::size_t i = 0; i + 1 < incroci.size(); ++i) {
         const float a = incroci[i], b = incroci[i + 1];
-        if (a < b && dentro((a + b) / 2.0f)) tratti.emplace_back(a, b);
+        if (b - a > TolleranzaBordo && dentro((a + b) / 2.0f)) tratti.emplace_back(a, b);
     }
 }

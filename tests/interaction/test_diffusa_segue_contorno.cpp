@@ -288,3 +288,35 @@ TEST_F(DiffusaNellaPortata, UnaSchegliaPiuSottileDelCopriferroNonHaFerri) {
     EXPECT_EQ(BarreDiffuse(s.parete, s.imp).size(), 0u);
     EXPECT_TRUE(ConfiniDelleZone(s.parete).Contorni.empty());
 }
+
+// Found by an independent run of seeded edits: the outline typed as a
+// sliver 9 cm thick at x = 474 narrowing to nothing at x = 732.8, its lower
+// side bent nowhere at (603.4, 224.5). Moved in by the 3 cm cover it has
+// room for bars only while it is thicker than 6 cm, up to x = 474 + 258.8 x
+// 3 / 9 = 560.3. Seen: listed from its tip, the wall within the cover came
+// back as the whole sliver, and vertical bars up to 1.5 cm long were laid
+// beyond, within the cover (and, with the outline typed the same, one from
+// (582.296, 226.768) to the same point), on both faces, drawn and billed.
+TEST_F(DiffusaNellaPortata, UnaSchegliaCheSiAssottigliaHaFerriSoloDoveCiStanno) {
+    const struct {
+        const char* nome;
+        std::vector<Punto> vertici;
+    } casi[] = {
+        {.nome = "DallaPunta", .vertici = {{732.8f, 229}, {603.4f, 224.5f}, {474, 220}, {474, 229}}},
+        {.nome = "DallaBase", .vertici = {{474, 220}, {474, 229}, {732.8f, 229}, {603.4f, 224.5f}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NO_FATAL_FAILURE(ApriConSezioni(TestoPareteRettangolare(1000)));
+        CaricaEditorPerimetro(s, 0);
+        for (int i = 0; i < 4; ++i) DigitaVertice(s.stato, finestra, i, c.vertici[i]);
+        ASSERT_TRUE(AssegnaPerimetro(s, finestra));
+        const std::vector<BarraDiffusa> barre = BarreDiffuse(s.parete, s.imp);
+        EXPECT_FALSE(barre.empty());
+        for (const BarraDiffusa& b : barre) {
+            EXPECT_FALSE(b.A == b.B) << "(" << b.A.X << ", " << b.A.Y << ")";
+            EXPECT_LT(std::max(b.A.X, b.B.X), 560.3) << "(" << b.A.X << ", " << b.A.Y << ")";
+        }
+        EXPECT_EQ(EsaminaDiffusa(s.parete, s.imp).Fuori, 0);
+    }
+}

@@ -66,6 +66,16 @@ TEST(TrattiInterni, SoloDentroIlContornoEFuoriDalleAperture) {
          .attesi = {{0, 500}}},
         {.nome = "a lone crossing bounds nothing", .incroci = {0}, .attesi = {}},
         {.nome = "a stretch of no length is none", .incroci = {0, 0}, .attesi = {}},
+        // Two crossings within the tolerance of a side are one place: a bar
+        // between them has no length (one was laid from (582.296, 226.768)
+        // to itself where a sliver's contour folded over). A stretch just
+        // longer is kept.
+        {.nome = "a stretch within the side's tolerance is none",
+         .incroci = {226.768f, 226.7685f},
+         .attesi = {}},
+        {.nome = "a stretch of two thousandths is kept",
+         .incroci = {226.768f, 226.770f},
+         .attesi = {{226.768f, 226.770f}}},
         {.nome = "two stretches meeting at the tip of a cut stay two",
          .contorno = ConTaglio,
          .incroci = {0, 250, 250, 500},
