@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <ranges>
 
 namespace {
@@ -40,38 +41,48 @@ double DistanzaDalPerimetro(std::span<const Punto> dopo, int n, Punto p) {
     return minima;
 }
 
-// For a side from a to b that no side of the new outer perimeter (n
-// vertices, another count) has both ends of: the side it moved to, which
-// runs the same way, parallel, beside it along some length, the nearest
-// such; -1 when there is none, or when the side still lies along the
-// perimeter, its ends and its middle (it was split or joined to the next
-// one, and a ring beam on it lies on the edge as it stands).
-int LatoParallelo(std::span<const Punto> dopo, int n, Punto a, Punto b) {
-    constexpr double SulBordo = 0.1;       // cm, the tenth the files keep
-    constexpr double Parallelo = 1.0e-4;   // sine of the angle between the two
-    constexpr double Accanto = 1.0;        // cm the two must run beside each other
+// How far the side c-d lies across from the side a-b when it runs the same
+// way, parallel to it and beside it along some length; none otherwise.
+std::optional<double> DistanzaAccanto(Punto a, Punto b, Punto c, Punto d) {
+    constexpr double Parallelo = 1.0e-4;  // sine of the angle between the two
+    constexpr double Accanto = 1.0;       // cm the two must run beside each other
+    const double ux = b.X - a.X, uy = b.Y - a.Y, lu = std::hypot(ux, uy);
+    const double vx = d.X - c.X, vy = d.Y - c.Y, lv = std::hypot(vx, vy);
+    if (lu == 0.0 || lv == 0.0 || ux * vx + uy * vy <= 0.0 || std::fabs(ux * vy - uy * vx) > Parallelo * lu * lv)
+        return std::nullopt;
+    // Along a-b, from a: where c-d begins and ends.
+    const double inizio = ((c.X - a.X) * ux + (c.Y - a.Y) * uy) / lu;
+    if (std::min(inizio + lv, lu) - std::max(inizio, 0.0) < Accanto) return std::nullopt;
+    return std::fabs((c.X - a.X) * uy - (c.Y - a.Y) * ux) / lu;
+}
+
+// For side j of the old outer perimeter prima, which no side of the new
+// one (n vertices, another count) has both ends of: the side it moved to,
+// the nearest of those that run beside it (DistanzaAccanto) and have no
+// other old side nearer, so that a side a beam's own side merely lies
+// across from (an inner side of a U, a step joined to the next) keeps its
+// own beam alone. -1 when there is none, or when the side still lies along
+// the perimeter, its ends and its middle (it was split or joined to the
+// next one, and a ring beam on it lies on the edge as it stands).
+int LatoParallelo(std::span<const Punto> dopo, int n, std::span<const Punto> prima, int numPrima, int j) {
+    constexpr double SulBordo = 0.1;  // cm, the tenth the files keep
+    const Punto a = prima[j], b = prima[j + 1];
     const Punto medio{(a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f};
     if (std::ranges::all_of(std::array{a, b, medio},
                             [&](Punto p) { return DistanzaDalPerimetro(dopo, n, p) < SulBordo; }))
         return -1;
-    const double ux = b.X - a.X, uy = b.Y - a.Y, lu = std::hypot(ux, uy);
-    if (lu == 0.0) return -1;
     int migliore = -1;
     double vicina = std::numeric_limits<double>::infinity();
     for (int k = 0; k < n; ++k) {
-        const double vx = dopo[k + 1].X - dopo[k].X, vy = dopo[k + 1].Y - dopo[k].Y;
-        const double lv = std::hypot(vx, vy);
-        if (lv == 0.0 || ux * vx + uy * vy <= 0.0 || std::fabs(ux * vy - uy * vx) > Parallelo * lu * lv)
-            continue;
-        // Along the old side, from a: where the new one begins and ends.
-        const double inizio = ((dopo[k].X - a.X) * ux + (dopo[k].Y - a.Y) * uy) / lu;
-        const double fine = inizio + lv;
-        if (std::min(fine, lu) - std::max(inizio, 0.0) < Accanto) continue;
-        const double distanza = std::fabs((dopo[k].X - a.X) * uy - (dopo[k].Y - a.Y) * ux) / lu;
-        if (distanza < vicina) {
-            vicina = distanza;
-            migliore = k;
-        }
+        const std::optional<double> distanza = DistanzaAccanto(a, b, dopo[k], dopo[k + 1]);
+        if (!distanza || *distanza >= vicina) continue;
+        const auto piuVicino = [&](int i) {
+            const std::optional<double> altra = DistanzaAccanto(prima[i], prima[i + 1], dopo[k], dopo[k + 1]);
+            return i != j && altra && *altra < *distanza;
+        };
+        if (std::ranges::any_of(std::views::iota(0, numPrima), piuVicino)) continue;
+        vicina = *distanza;
+        migliore = k;
     }
     return migliore;
 }
@@ -137,7 +148,7 @@ int LatoDopo(const Parete& parete, std::span<const Punto> prima, int numPrima, i
         return j;
     const int k = LatoTraEstremi(dopo.first(n + 1), n, prima[j], prima[j + 1]);
     if (k >= 0) return k;
-    if (n != numPrima) return LatoParallelo(dopo.first(n + 1), n, prima[j], prima[j + 1]);
+    if (n != numPrima) return LatoParallelo(dopo.first(n + 1), n, prima, numPrima, j);
     return corrispondenza.Lato(j, n);
 }
 

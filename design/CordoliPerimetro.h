@@ -22,10 +22,12 @@ void PosaBandaCordolo(PosizioneArm& pos, std::vector<Punto>& poligono, const Ban
 // such side, the one its vertices went to, which is the one of the same
 // index unless the perimeter was turned round; with another count, the
 // nearest side parallel to it, the same way round, beside it along some
-// length. A ring beam whose side is gone (a new count and no such side, a
-// side split or joined to the next one whose ends still lie on the edge, or
-// one whose ends are one point) stays where it was. Then every ring beam takes its side, cover and
-// direction as reopening the saved file gives them, so that the design in
-// memory is the one the file brings back. False, changing nothing, when the
+// length, that no other old side lies nearer to (a side that stayed, or the
+// nearer of two joined, keeps its own). A ring beam whose side is gone (a
+// new count and no such side, a side split or joined to the next one whose
+// ends still lie on the edge, or one whose ends are one point) stays where
+// it was. Then every ring beam takes its side, cover and direction as
+// reopening the saved file gives them, so that the design in memory is the
+// one the file brings back. False, changing nothing, when the
 // outer perimeter is as it was.
 bool CordoliSeguonoPerimetro(Parete& parete, std::span<const Punto> prima, int numPrima);

@@ -2,7 +2,8 @@
 // round (a counter-clockwise one made clockwise), started at another vertex,
 // or both, with or without a vertex moved or taken away: the side with its
 // two ends, else the one its vertices went to, else (another count) the
-// nearest side parallel to it beside it.
+// nearest side parallel to it beside it that no other old side lies nearer
+// to; where there is none it stays where it lies.
 
 #include "design/CordoliPerimetro.h"
 #include "model/Sessione.h"
@@ -68,6 +69,12 @@ TEST_P(CordoliPerimetro, TheRingBeamKeepsItsSide) {
     }
 }
 
+// A U open at the top: its notch 200..400 x 100..300; side 6 on the right.
+const std::vector<Punto> PerimetroU{{0, 0},     {0, 300},   {200, 300}, {200, 100},
+                                    {400, 100}, {400, 300}, {600, 300}, {600, 0}};
+// A rectangle with a step on its right: sides 2 and 4 run down.
+const std::vector<Punto> Gradino{{0, 0}, {0, 300}, {600, 300}, {600, 150}, {650, 150}, {650, 0}};
+
 // The clockwise rectangle 600 x 300 and its side 1 along the top.
 const std::vector<Punto> Orario{{0, 0}, {0, 300}, {600, 300}, {600, 0}};
 // The same listed counter-clockwise: its top side 2 from (600, 300) to (0, 300).
@@ -102,22 +109,64 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPerimetro{.nome = "UnVerticeInPiuEIlLatoSpostatoInFuori", .prima = Orario, .lato = 2,
                       .dopo = {{0, 0}, {0, 300}, {900, 300}, {900, 0}, {450, -50}}, .latoDopo = 2},
         CasoPerimetro{.nome = "UnVerticeInPiuEIlLatoRientrato", .prima = Orario, .lato = 2,
-                      .dopo = {{0, 0}, {0, 300}, {300, 300}, {580, 300}, {580, 0}}, .latoDopo = 3}),
+                      .dopo = {{0, 0}, {0, 300}, {300, 300}, {580, 300}, {580, 0}}, .latoDopo = 3},
+        // The U's right side moved out to x = 1,100: the inner side of its
+        // notch at x = 200 runs down too and lies nearer (400 against 500),
+        // but it keeps its own place and is nobody else's.
+        CasoPerimetro{.nome = "LaUColLatoDestroSpostatoInFuori", .prima = PerimetroU, .lato = 6,
+                      .dopo = {{0, 0}, {0, 300}, {200, 300}, {200, 100}, {400, 100}, {400, 300},
+                               {1100, 300}, {1100, 0}, {550, -50}},
+                      .latoDopo = 6},
+        // A step on the right, (600, 300)-(600, 150) and (650, 150)-(650, 0),
+        // drawn again as one side at x = 700: the lower step's beam, nearer
+        // (50 against 100), takes it.
+        CasoPerimetro{.nome = "IlGradinoPiuVicinoPrendeIlLatoUnito", .prima = Gradino, .lato = 4,
+                      .dopo = {{0, 0}, {0, 300}, {700, 300}, {700, 0}}, .latoDopo = 2}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// The top side split by a vertex put halfway along it: the side is gone,
-// but the ring beam lies on the edge as it stands and stays there, to the bit.
-TEST(CordoliPerimetro, ASplitSideLeavesTheRingBeamWhereItLies) {
-    BancoModi b(PareteArmata(Orario));
+struct CasoFermo {
+    const char* nome;
+    std::vector<Punto> prima;  // the outer perimeter with the ring beam, open
+    int lato = 0;              // the ring beam's side on it
+    std::vector<Punto> dopo;   // the perimeter written again, open and clockwise
+};
+
+void PrintTo(const CasoFermo& c, std::ostream* os) { *os << c.nome; }
+
+class CordoloFermo : public ::testing::TestWithParam<CasoFermo> {};
+
+// No side the ring beam's side went to: it stays where it lies, to the bit.
+TEST_P(CordoloFermo, TheRingBeamStaysWhereItLies) {
+    const CasoFermo& caso = GetParam();
+    BancoModi b(PareteArmata(caso.prima));
     Parete& p = b.sessione.parete;
-    const int i = MettiCordolo(b.sessione, b.finestra, 1);
+    const int i = MettiCordolo(b.sessione, b.finestra, caso.lato);
     const std::vector<Punto> poligono = p.PoligoniPos[i];
     const std::vector<Punto> esternoPrima = p.PerimetroEsterno;
-    p.PerimetroEsterno = Chiuso({{0, 0}, {0, 300}, {300, 300}, {600, 300}, {600, 0}});
-    p.NumPuntiEst = 5;
-    EXPECT_TRUE(CordoliSeguonoPerimetro(p, esternoPrima, 4));
+    const int numPrima = p.NumPuntiEst;
+    p.PerimetroEsterno = Chiuso(caso.dopo);
+    p.NumPuntiEst = static_cast<int>(caso.dopo.size());
+    EXPECT_TRUE(CordoliSeguonoPerimetro(p, esternoPrima, numPrima));
     EXPECT_EQ(p.PoligoniPos[i], poligono);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, CordoloFermo,
+    ::testing::Values(
+        // The top side split by a vertex put halfway along it: the side is
+        // gone, but the ring beam lies on the edge as it stands.
+        CasoFermo{.nome = "LatoDivisoAMeta", .prima = Orario, .lato = 1,
+                  .dopo = {{0, 0}, {0, 300}, {300, 300}, {600, 300}, {600, 0}}},
+        // Seen: the U's right side tilted, with one more vertex, sent its beam
+        // to the inner side of the notch, 400 cm away, which has not moved.
+        CasoFermo{.nome = "LaUColLatoDestroInclinato", .prima = PerimetroU, .lato = 6,
+                  .dopo = {{0, 0}, {0, 300}, {200, 300}, {200, 100}, {400, 100}, {400, 300},
+                           {600, 300}, {620, 0}, {300, 0}}},
+        // Seen: the two steps drawn again as one side put both beams on it;
+        // the upper one, farther (100 against 50), stays.
+        CasoFermo{.nome = "IlGradinoPiuLontanoNonPrendeIlLatoUnito", .prima = Gradino, .lato = 2,
+                  .dopo = {{0, 0}, {0, 300}, {700, 300}, {700, 0}}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(CordoliPerimetro, AnUnchangedPerimeterLeavesEveryRingBeamAlone) {
     BancoModi b(PareteArmata(Orario));
