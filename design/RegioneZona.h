@@ -49,7 +49,9 @@ struct ConfiniZone {
 // reflex corner mitred as the reinforcement outline mitres it. Where that
 // outline is a true offset of the perimeter this is the region it encloses;
 // a part of the wall narrower than two covers leaves nothing, where the
-// outline folds over it. NonDefinita when perimetro is no simple polygon.
+// outline folds over it. The same whatever vertex perimetro starts at.
+// NonDefinita when perimetro is no simple polygon; NonCalcolabile also when
+// the computation cannot resolve it (a sliver bent at every vertex).
 [[nodiscard]] RegioneCalcolata InternoAlCopriferro(std::span<const PuntoPreciso> perimetro,
                                                    double copriferro) noexcept;
 

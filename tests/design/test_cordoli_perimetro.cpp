@@ -41,6 +41,17 @@ Parete PareteArmata(const std::vector<Punto>& anello) {
     return p;
 }
 
+// The outer perimeter written again as dopo (open, clockwise), the ring
+// beams following it as the change that wrote it has them; true when they
+// were looked at.
+bool RiscriviPerimetro(Parete& p, const std::vector<Punto>& dopo) {
+    const std::vector<Punto> prima = p.PerimetroEsterno;
+    const int numPrima = p.NumPuntiEst;
+    p.PerimetroEsterno = Chiuso(dopo);
+    p.NumPuntiEst = static_cast<int>(dopo.size());
+    return CordoliSeguonoPerimetro(p, prima, numPrima);
+}
+
 class CordoliPerimetro : public ::testing::TestWithParam<CasoPerimetro> {};
 
 TEST_P(CordoliPerimetro, TheRingBeamKeepsItsSide) {
@@ -49,12 +60,7 @@ TEST_P(CordoliPerimetro, TheRingBeamKeepsItsSide) {
     Parete& p = b.sessione.parete;
     const int i = MettiCordolo(b.sessione, b.finestra, caso.lato);
     const PosizioneArm posPrima = p.Posizioni[i];
-    const std::vector<Punto> esternoPrima = p.PerimetroEsterno;
-    const int numPrima = p.NumPuntiEst;
-
-    p.PerimetroEsterno = Chiuso(caso.dopo);
-    p.NumPuntiEst = static_cast<int>(caso.dopo.size());
-    EXPECT_TRUE(CordoliSeguonoPerimetro(p, esternoPrima, numPrima));
+    EXPECT_TRUE(RiscriviPerimetro(p, caso.dopo));
 
     const PosizioneArm& pos = p.Posizioni[i];
     EXPECT_EQ(pos.LatoPerimetro, caso.latoDopo);
@@ -142,11 +148,7 @@ TEST_P(CordoloFermo, TheRingBeamStaysWhereItLies) {
     Parete& p = b.sessione.parete;
     const int i = MettiCordolo(b.sessione, b.finestra, caso.lato);
     const std::vector<Punto> poligono = p.PoligoniPos[i];
-    const std::vector<Punto> esternoPrima = p.PerimetroEsterno;
-    const int numPrima = p.NumPuntiEst;
-    p.PerimetroEsterno = Chiuso(caso.dopo);
-    p.NumPuntiEst = static_cast<int>(caso.dopo.size());
-    EXPECT_TRUE(CordoliSeguonoPerimetro(p, esternoPrima, numPrima));
+    EXPECT_TRUE(RiscriviPerimetro(p, caso.dopo));
     EXPECT_EQ(p.PoligoniPos[i], poligono);
 }
 
