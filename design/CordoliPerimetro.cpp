@@ -1,8 +1,10 @@
 #include "design/CordoliPerimetro.h"
 
+#include "design/ConfiniZone.h"
 #include "design/EtichettaPosizione.h"
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioni.h"
+#include "design/RegioneZona.h"
 #include "model/FileArmature.h"
 #include "model/Parete.h"
 #include "model/PuntiCoincidenti.h"
@@ -26,19 +28,6 @@ int LatoTraEstremi(std::span<const Punto> dopo, int n, Punto a, Punto b) {
                 PuntiCoincidenti(dopo[k + 1], rovescio ? a : b))
                 return k;
     return -1;
-}
-
-// The least distance from p to the new outer perimeter's sides.
-double DistanzaDalPerimetro(std::span<const Punto> dopo, int n, Punto p) {
-    double minima = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < n; ++k) {
-        const double ax = dopo[k].X, ay = dopo[k].Y;
-        const double dx = dopo[k + 1].X - ax, dy = dopo[k + 1].Y - ay;
-        const double l2 = dx * dx + dy * dy;
-        const double t = l2 > 0.0 ? std::clamp(((p.X - ax) * dx + (p.Y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
-        minima = std::min(minima, std::hypot(p.X - ax - t * dx, p.Y - ay - t * dy));
-    }
-    return minima;
 }
 
 // How far the side c-d lies across from the side a-b when it runs the same
@@ -68,8 +57,9 @@ int LatoParallelo(std::span<const Punto> dopo, int n, std::span<const Punto> pri
     constexpr double SulBordo = 0.1;  // cm, the tenth the files keep
     const Punto a = prima[j], b = prima[j + 1];
     const Punto medio{(a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f};
+    const std::vector<PuntoPreciso> perimetro = AnelloPreciso(std::vector<Punto>(dopo.begin(), dopo.end()), n);
     if (std::ranges::all_of(std::array{a, b, medio},
-                            [&](Punto p) { return DistanzaDalPerimetro(dopo, n, p) < SulBordo; }))
+                            [&](Punto p) { return DistanzaDalBordo(perimetro, {p.X, p.Y}) < SulBordo; }))
         return -1;
     int migliore = -1;
     double vicina = std::numeric_limits<double>::infinity();

@@ -9,9 +9,7 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 namespace bg = boost::geometry;
@@ -156,18 +154,18 @@ RegioneCalcolata TagliaRegione(const std::vector<PezzoZona>& pezzi, const Confin
 
 namespace {
 
-// The least distance from p to a side of the ring v, but sides tranne1 and
-// tranne2.
-double DistanzaDaiLati(std::span<const PuntoPreciso> v, PuntoPreciso p, std::size_t tranne1 = SIZE_MAX,
-                       std::size_t tranne2 = SIZE_MAX) {
+// The least distance from p to the side from a to b.
+double DistanzaDalLato(PuntoPreciso a, PuntoPreciso b, PuntoPreciso p) {
+    const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0.0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
+}
+
+// The least distance from p to a side of the ring v other than sides h and i.
+double DistanzaDagliAltriLati(std::span<const PuntoPreciso> v, PuntoPreciso p, std::size_t h, std::size_t i) {
     double minima = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0, n = v.size(); i < n; ++i) {
-        if (i == tranne1 || i == tranne2) continue;
-        const PuntoPreciso a = v[i], lato = Differenza(v[(i + 1) % n], a), ap = Differenza(p, a);
-        const double l2 = lato.X * lato.X + lato.Y * lato.Y;
-        const double t = l2 > 0.0 ? std::clamp((ap.X * lato.X + ap.Y * lato.Y) / l2, 0.0, 1.0) : 0.0;
-        minima = std::min(minima, std::hypot(ap.X - t * lato.X, ap.Y - t * lato.Y));
-    }
+    for (std::size_t k = 0, n = v.size(); k < n; ++k)
+        if (k != h && k != i) minima = std::min(minima, DistanzaDalLato(v[k], v[(k + 1) % n], p));
     return minima;
 }
 
@@ -295,7 +293,7 @@ bool InternoCredibile(const RegioneBg& interno, const PoligonoBg& muro, std::spa
     // sides in the region. (A crack of no width between a band and a mitre
     // may reach within the cover; it holds no bar.)
     const auto staNelMuro = [&](const PuntoBg& q) {
-        return bg::covered_by(q, muro) && DistanzaDaiLati(v, {q.x(), q.y()}) > TolleranzaInterno;
+        return bg::covered_by(q, muro) && DistanzaDalBordo(v, {q.x(), q.y()}) > TolleranzaInterno;
     };
     for (const PoligonoBg& pezzo : interno) {
         if (!std::ranges::all_of(pezzo.outer(), staNelMuro)) return false;
@@ -311,7 +309,7 @@ bool InternoCredibile(const RegioneBg& interno, const PoligonoBg& muro, std::spa
         if (lati.Seno(h, i) < AngoloDistinto) continue;
         const PuntoPreciso o = Rientrato(v, lati, i, copriferro);
         const PuntoBg q{o.X, o.Y};
-        if (!bg::covered_by(q, muro) || DistanzaDaiLati(v, o, h, i) < copriferro + TolleranzaInterno) continue;
+        if (!bg::covered_by(q, muro) || DistanzaDagliAltriLati(v, o, h, i) < copriferro + TolleranzaInterno) continue;
         if (interno.empty() || bg::distance(q, interno) > TolleranzaInterno) return false;
     }
     return true;
@@ -390,14 +388,8 @@ std::vector<PuntoPreciso> AnelloUnico(const std::vector<PezzoZona>& pezzi) {
 
 double DistanzaDalBordo(std::span<const PuntoPreciso> anello, PuntoPreciso p) noexcept {
     double d = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < anello.size(); ++i) {
-        const PuntoPreciso a = anello[i];
-        const PuntoPreciso b = anello[i + 1 == anello.size() ? 0 : i + 1];
-        const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
-        const double t =
-            l2 > 0.0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-        d = std::min(d, std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy));
-    }
+    for (std::size_t i = 0; i < anello.size(); ++i)
+        d = std::min(d, DistanzaDalLato(anello[i], anello[i + 1 == anello.size() ? 0 : i + 1], p));
     return d;
 }
 
