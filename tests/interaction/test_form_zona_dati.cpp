@@ -353,6 +353,17 @@ void GiraDirezioni(Sessione& s, float gradi1, float gradi2) {
     CodaGeometria(s.parete, s.stato);
 }
 
+// A zone of 12 mm bars of direzione at passo picked on the canvas from (x1,
+// y1) to (x2, y2), "lato +".
+void PrendiZona(Sessione& s, int direzione, float passo, float x1, float y1, float x2, float y2) {
+    StatoInterfaccia& st = s.stato;
+    st.PosCorrente.Tipo = 0;
+    st.PosCorrente.Diametro = 12;
+    st.PosCorrente.Passo = passo;
+    st.DirezioneAttiva = direzione;
+    ImpostaZonaDaPunti(st, s.parete, s.imp, x1, y1, x2, y2);
+}
+
 }  // namespace
 
 // On a wall whose directions are 75 and 165 degrees, a zone running past the
@@ -430,11 +441,7 @@ TEST(FormZonaDatiObliqua, OkOnTheValuesItOpenedWithKeepsTheZone) {
         Parete& parete = s.parete;
         if (!c.assi) GiraDirezioni(s, c.gradi1, c.gradi2);
         StatoInterfaccia& st = s.stato;
-        st.PosCorrente.Tipo = 0;
-        st.PosCorrente.Diametro = 12;
-        st.PosCorrente.Passo = 15.0f;
-        st.DirezioneAttiva = c.direzione;
-        ImpostaZonaDaPunti(st, parete, s.imp, c.x1, c.y1, c.x2, c.y2);
+        PrendiZona(s, c.direzione, 15.0f, c.x1, c.y1, c.x2, c.y2);
         const std::vector<VoceForm> aperte = VociFormZona(ApriFormZona(st, s.imp), parete, st);
         for (int volta = 1; volta <= 2; ++volta) {
             DatiFormZona dati = ApriFormZona(st, s.imp);
@@ -478,11 +485,7 @@ TEST(FormZonaDatiObliqua, OkOnTheValuesItOpenedWithKeepsTheZoneAtAnySpacing) {
         Parete& parete = s.parete;
         if (!c.assi) GiraDirezioni(s, c.gradi1, c.gradi2);
         StatoInterfaccia& st = s.stato;
-        st.PosCorrente.Tipo = 0;
-        st.PosCorrente.Diametro = 12;
-        st.PosCorrente.Passo = c.passo;
-        st.DirezioneAttiva = 0;
-        ImpostaZonaDaPunti(st, parete, s.imp, c.x1, c.y1, c.x2, c.y2);
+        PrendiZona(s, 0, c.passo, c.x1, c.y1, c.x2, c.y2);
         // The zone the first "Ok" stores is the one the dialog showed.
         DatiFormZona dati = ApriFormZona(st, s.imp);
         FinestraRegistrata finestra;
@@ -518,11 +521,7 @@ TEST(FormZonaDatiObliqua, ATypedBarLengthIsShownAsStoredWhenOpenedAgain) {
     SessionePosizioni base;
     Sessione& s = base.S;
     StatoInterfaccia& st = s.stato;
-    st.PosCorrente.Tipo = 0;
-    st.PosCorrente.Diametro = 12;
-    st.PosCorrente.Passo = 20.0f;
-    st.DirezioneAttiva = 0;
-    ImpostaZonaDaPunti(st, s.parete, s.imp, 100, 60, 300, 200);
+    PrendiZona(s, 0, 20.0f, 100, 60, 300, 200);
     DatiFormZona dati = ApriFormZona(st, s.imp);
     FinestraRegistrata finestra;
     const Vista vista;
