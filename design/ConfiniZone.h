@@ -7,7 +7,8 @@
 
 struct Parete;
 
-// What the zones of the wall are cut to (design/RegioneZona.h): the
+// What the zones of the wall are cut to (model/PortataArmatura.h), which
+// the contours of the wall keep in Confini once built: the
 // reinforcement outline ContornoArmatura and the enlarged openings
 // ForiArmatura. Where the outline is no true offset of the outer perimeter
 // (a part of the wall narrower than two covers folds it over: its sides

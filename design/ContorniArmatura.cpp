@@ -107,10 +107,9 @@ std::vector<Punto> AnelloChiusoDi(const std::vector<PuntoPreciso>& anello) {
 
 // The distributed layers are bound where the zones are, once their contours
 // are built from the perimeters.
-PortataArmatura PortataDegliStrati(const Parete& parete) {
+PortataArmatura PortataDegliStrati(const Parete& parete, const ConfiniZone& confini) {
     PortataArmatura portata;
     if (!PerimetriCorrispondenti(parete)) return portata;
-    const ConfiniZone confini = ConfiniDelleZone(parete);
     portata.Limita = true;
     for (const std::vector<PuntoPreciso>& pezzo : confini.Contorni)
         portata.Pezzi.push_back(AnelloChiusoDi(pezzo));
@@ -154,7 +153,8 @@ void CalcolaContorniArmatura(Parete& parete) {
         parete.ForiArmatura.assign(parete.NumAperture, {});
         for (int k = 0; k < parete.NumAperture; ++k) parete.ForiArmatura[k] = ForoAllargato(parete, k);
     }
-    parete.PortataStrati = PortataDegliStrati(parete);
+    parete.Confini = ConfiniDelleZone(parete);
+    parete.PortataStrati = PortataDegliStrati(parete, parete.Confini);
 
     parete.EstArmDir1 = Estensione(parete.ContornoArmatura, parete.NumPuntiEst, 0);
     parete.EstArmDir2 = Estensione(parete.ContornoArmatura, parete.NumPuntiEst, 1);

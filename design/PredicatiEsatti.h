@@ -1,17 +1,12 @@
 #pragma once
 
+#include "model/Punto.h"
+
 #include <span>
 
 // Orientation and inside tests decided exactly on double coordinates (and so
 // on the stored floats): a point on a side or at a vertex is told apart from
 // one just inside or just outside, whatever the rounding of the arithmetic.
-
-struct PuntoPreciso {
-    double X = 0.0;
-    double Y = 0.0;
-
-    bool operator==(const PuntoPreciso&) const = default;
-};
 
 // +1 when C lies left of the line A->B, -1 right of it, 0 on it.
 [[nodiscard]] int SegnoOrientamento(PuntoPreciso a, PuntoPreciso b, PuntoPreciso c);

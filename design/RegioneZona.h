@@ -2,6 +2,7 @@
 
 #include "design/AnelloIndicizzato.h"
 #include "design/PredicatiEsatti.h"
+#include "model/PortataArmatura.h"
 
 #include <span>
 #include <vector>
@@ -24,16 +25,6 @@ enum class StatoRegione {
 struct RegioneCalcolata {
     StatoRegione Stato = StatoRegione::Calcolata;
     std::vector<PezzoZona> Pezzi;
-};
-
-// What a zone is cut to: the reinforcement outline, or the pieces of the
-// wall it stands for where the cover leaves a narrow part of the wall
-// without reinforcement, less the enlarged openings.
-struct ConfiniZone {
-    std::vector<std::vector<PuntoPreciso>> Contorni;
-    std::vector<std::vector<PuntoPreciso>> Fori;
-
-    bool operator==(const ConfiniZone&) const = default;
 };
 
 // The pieces of zona (a quadrilateral) inside the outline and outside the

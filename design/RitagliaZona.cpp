@@ -1,7 +1,6 @@
 #include "design/RitagliaZona.h"
 
 #include "design/AreaPari.h"
-#include "design/ConfiniZone.h"
 #include "design/GeometriaZona.h"
 #include "design/PredicatiEsatti.h"
 #include "design/RegioneZona.h"
@@ -362,7 +361,7 @@ bool Ritaglia(StatoInterfaccia& stato, const Parete& parete, const Impostazioni&
     if (!Finito(z) || !Finito(c) || !std::all_of(aperture.begin(), aperture.end(), Finito)) return false;
 
     const std::optional<Poligono> percorso = Percorri(z, c, aperture);
-    const ConfiniZone confini = ConfiniDelleZone(parete);
+    const ConfiniZone& confini = parete.Confini;
     const RegioneCalcolata regione = RegioneZona(Precisi(z), confini);
 
     std::vector<PuntoPreciso> risultato;

@@ -140,7 +140,7 @@ void MemorizzaTaglio(Parete& parete, int i, const std::vector<PezzoZona>& pezzi)
 }  // namespace
 
 ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima, const Impostazioni& imp) {
-    const ConfiniZone nuovi = ConfiniDelleZone(parete), vecchi = ConfiniDelleZone(prima);
+    const ConfiniZone &nuovi = parete.Confini, &vecchi = prima.Confini;
     const MuroIndicizzato muro(nuovi);
     ZoneTagliate r;
     std::vector<int> vuote;
@@ -172,7 +172,7 @@ ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima, const Imp
 }
 
 bool CambiatiConfiniZone(const Parete& parete, const Parete& prima) {
-    return ConfiniDelleZone(parete) != ConfiniDelleZone(prima);
+    return parete.Confini != prima.Confini;
 }
 
 std::string MessaggioZonaEliminata(int numero) {

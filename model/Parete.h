@@ -146,7 +146,8 @@ struct DerivatiParete {
     std::vector<Punto> ContornoDir1;
     std::vector<Punto> ContornoDir2;
     std::vector<std::vector<Punto>> ForiArmatura;  // per opening, closed, clockwise
-    PortataArmatura PortataStrati;  // the bound of the distributed layers
+    ConfiniZone Confini;  // what the zones are cut to
+    PortataArmatura PortataStrati;  // the bound of the distributed layers, Confini in float
     Rettangolo EstArmDir1;  // ContornoArmatura in the frame of direction 1
     Rettangolo EstArmDir2;  // ContornoArmatura in the model frame
 

@@ -21,3 +21,14 @@ struct PortataArmatura {
 
     bool operator==(const PortataArmatura&) const = default;
 };
+
+// What a zone is cut to: the reinforcement outline, or the pieces of the
+// wall it stands for where the cover leaves a narrow part of the wall
+// without reinforcement, less the enlarged openings; in double, as the
+// wall within the cover comes.
+struct ConfiniZone {
+    std::vector<std::vector<PuntoPreciso>> Contorni;
+    std::vector<std::vector<PuntoPreciso>> Fori;
+
+    bool operator==(const ConfiniZone&) const = default;
+};

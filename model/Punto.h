@@ -9,6 +9,16 @@ struct Punto {
     bool operator==(const Punto&) const = default;
 };
 
+// Plane point in cm in double: where a computation keeps what float would
+// round away, and the exact predicates decide on it (and so on the stored
+// floats).
+struct PuntoPreciso {
+    double X = 0.0;
+    double Y = 0.0;
+
+    bool operator==(const PuntoPreciso&) const = default;
+};
+
 // Point with a tag used while clipping one polygon against another:
 // -1 inside the other polygon, -99 outside, 0 or more an index into it.
 struct Vertice {
