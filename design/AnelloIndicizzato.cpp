@@ -28,8 +28,10 @@ double AnelloIndicizzato::DistanzaEntro(PuntoPreciso p, double raggio) const {
     const std::size_t n = anello_.size();
     // A side out of the band p.Y +- raggio lies farther than raggio.
     fasce_.Tra(p.Y - raggio, p.Y + raggio, [&](int lato) {
-        const std::size_t i = static_cast<std::size_t>(lato);
-        d = std::min(d, DistanzaDalLato(anello_[i], anello_[(i + 1) % n], p));
+        const PuntoPreciso a = anello_[static_cast<std::size_t>(lato)], b = anello_[(static_cast<std::size_t>(lato) + 1) % n];
+        // Nor one whose box lies farther along x.
+        if (p.X < std::min(a.X, b.X) - raggio || p.X > std::max(a.X, b.X) + raggio) return;
+        d = std::min(d, DistanzaDalLato(a, b, p));
     });
     return d;
 }

@@ -8,6 +8,9 @@
 #include <limits>
 
 int SegnoOrientamento(PuntoPreciso a, PuntoPreciso b, PuntoPreciso c) {
+    // Sides that share a vertex (two rings with sides in common) ask this
+    // of their own ends: no turn, without the exact sum.
+    if (c == a || c == b || a == b) return 0;
     const double sinistra = (a.X - c.X) * (b.Y - c.Y);
     const double destra = (a.Y - c.Y) * (b.X - c.X);
     const double det = sinistra - destra;

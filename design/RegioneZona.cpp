@@ -184,11 +184,14 @@ MuroIndicizzato::MuroIndicizzato(const ConfiniZone& confini) {
 }
 
 bool MuroIndicizzato::Contiene(PuntoPreciso p, double tolleranza) const {
+    // The distance first: a point on a side (a vertex of the clipping's
+    // walk) is told by it without the exact inside test's slow path.
+    const auto vicino = [&](const AnelloIndicizzato& anello) { return anello.DistanzaEntro(p, tolleranza) <= tolleranza; };
     const auto nel = [&](const AnelloIndicizzato& contorno) {
-        return contorno.Posizione(p) != PosizioneInAnello::Fuori || contorno.DistanzaEntro(p, tolleranza) <= tolleranza;
+        return vicino(contorno) || contorno.Posizione(p) != PosizioneInAnello::Fuori;
     };
     if (std::none_of(contorni_.begin(), contorni_.end(), nel)) return false;
     return std::none_of(fori_.begin(), fori_.end(), [&](const AnelloIndicizzato& foro) {
-        return foro.Posizione(p) == PosizioneInAnello::Dentro && !(foro.DistanzaEntro(p, tolleranza) <= tolleranza);
+        return !vicino(foro) && foro.Posizione(p) == PosizioneInAnello::Dentro;
     });
 }

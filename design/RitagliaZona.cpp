@@ -127,9 +127,7 @@ bool InserisciIncroci(Poligono& p, const Poligono& q) {
             const VerticeLavoro& c = q[j];
             const VerticeLavoro& d = Successivo(q, j);
             double xi = 0.0, yi = 0.0;
-            int stato = 0;
-            IntersezioneSegmentiPrecisa(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y, xi, yi, stato);
-            if (stato == StatoIntersezione::Interna) {
+            if (IncrocioInternoPreciso(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y, xi, yi)) {
                 nuovo = {xi, yi, static_cast<int>(j)};
                 return true;
             }

@@ -201,6 +201,11 @@ bool IncrocioInterno(float x1, float y1, float x2, float y2,
            StatoIntersezione::Interna;
 }
 
+bool IncrocioInternoPreciso(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                            double y4, double& xi, double& yi) {
+    return StatoSenzaQuasiParallele(x1, y1, x2, y2, x3, y3, x4, y4, xi, yi) == StatoIntersezione::Interna;
+}
+
 bool PuntiAllineati(float x1, float y1, float x2, float y2, float x3, float y3) {
     return PuntiAllineatiT(x1, y1, x2, y2, x3, y3);
 }

@@ -44,6 +44,12 @@ void IntersezioneSegmentiPrecisa(double x1, double y1, double x2, double y2,
                                  double x3, double y3, double x4, double y4,
                                  double& xi, double& yi, int& stato);
 
+// True exactly when IntersezioneSegmentiPrecisa gives Interna, with the
+// same point, without the angles its near-parallel rule takes (a rule that
+// only ever turns Esterna into QuasiParallele).
+bool IncrocioInternoPreciso(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                            double y4, double& xi, double& yi);
+
 // True when P3 lies on the line through P1 and P2.
 bool PuntiAllineati(float x1, float y1, float x2, float y2, float x3, float y3);
 // The same on double coordinates (the absolute ones of the wall file).
