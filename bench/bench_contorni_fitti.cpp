@@ -2,8 +2,9 @@
 // an arched wedge, a bent strip, a gable with openings, round walls of up
 // to 32,000 vertices): opening the wall, the wall within the cover that
 // bounds the zones and the distributed bars, and a zone dragged over the
-// whole wall. Beside the region, a library's mitred offset of the same ring
-// in the same run, the yardstick the region is held to.
+// whole wall, up to the dialog's "Ok" and stored as one change. Beside the
+// region, a library's mitred offset of the same ring in the same run, the
+// yardstick the region is held to.
 
 #include "design/CaricaProgetto.h"
 #include "design/InternoAlCopriferro.h"
@@ -87,35 +88,68 @@ void OffsetDellaLibreria(benchmark::State& stato, const PareteFitta& p) {
     }
 }
 
-// A zone of direction 1 on "lato +" dragged from beyond one corner of the
-// wall to beyond the opposite one.
-void TrascinamentoSulMuro(benchmark::State& stato, const std::string& file, const PareteFitta& p) {
-    Sessione aperta;
-    {
+// The wall opened, and a zone of direction 1 on "lato +" dragged from
+// beyond one corner of the wall to beyond the opposite one.
+struct ZonaSulMuro {
+    Sessione Aperta;
+    Trascinamento Zona;
+    bool Riuscita = false;
+
+    ZonaSulMuro(const std::string& file, const PareteFitta& p) : Zona{.nome = p.nome} {
         FinestraMuta finestra;
         Vista vista;
-        if (!CaricaProgetto(aperta, file, vista, finestra).Riuscito()) {
-            stato.SkipWithError("apertura fallita");
-            return;
+        if (!CaricaProgetto(Aperta, file, vista, finestra).Riuscito()) return;
+        double xmax = 0.0, ymax = 0.0;
+        for (const PuntoPreciso& v : ContornoFitto(p.forma, p.lati)) {
+            xmax = std::max(xmax, v.X);
+            ymax = std::max(ymax, v.Y);
         }
+        Zona.da = {-50.0f, static_cast<float>(ymax) + 50.0f};
+        Zona.a = {static_cast<float>(xmax) + 50.0f, -50.0f};
+        Riuscita = true;
     }
-    double xmax = 0.0, ymax = 0.0;
-    for (const PuntoPreciso& v : ContornoFitto(p.forma, p.lati)) {
-        xmax = std::max(xmax, v.X);
-        ymax = std::max(ymax, v.Y);
+};
+
+// The drag up to the dialog's "Ok", nothing stored.
+void TrascinamentoSulMuro(benchmark::State& stato, const std::string& file, const PareteFitta& p) {
+    const ZonaSulMuro muro(file, p);
+    if (!muro.Riuscita) {
+        stato.SkipWithError("apertura fallita");
+        return;
     }
-    const Trascinamento t{.nome = p.nome, .angoli = AngoliAssi, .diametro = 12,
-                          .da = {-50.0f, static_cast<float>(ymax) + 50.0f},
-                          .a = {static_cast<float>(xmax) + 50.0f, -50.0f}};
-    Sessione s = aperta;
+    Sessione s = muro.Aperta;
     for (auto _ : stato) {
         stato.PauseTiming();
-        s = aperta;
+        s = muro.Aperta;
         stato.ResumeTiming();
-        Trascina(s, t);
+        Trascina(s, muro.Zona);
     }
     // The vertices of the zone the drag clipped: the outline's, for a zone over the whole wall.
     stato.counters["vertici_zona"] = s.stato.UltPuntoCorrente + 1;
+}
+
+// The same zone stored as one change: the undo step, the missing areas and
+// the bar quantities of the whole wall.
+void ZonaMemorizzata(benchmark::State& stato, const std::string& file, const PareteFitta& p) {
+    const ZonaSulMuro muro(file, p);
+    if (!muro.Riuscita) {
+        stato.SkipWithError("apertura fallita");
+        return;
+    }
+    FinestraMuta finestra;
+    const ZonaPresa presa{.x1 = muro.Zona.da.X, .y1 = muro.Zona.da.Y, .x2 = muro.Zona.a.X, .y2 = muro.Zona.a.Y};
+    Sessione s = muro.Aperta;
+    bool memorizzata = false;
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        s = muro.Aperta;
+        PreparaZonaPresa(s.stato, presa);
+        s.stato.PosCorrente = PosizioneArm{};
+        s.stato.PosCorrente.Diametro = 12;
+        stato.ResumeTiming();
+        memorizzata = PosaZonaPresa(s, finestra, presa);
+    }
+    stato.counters["memorizzata"] = memorizzata;
 }
 
 }  // namespace
@@ -135,6 +169,8 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(("OffsetDellaLibreria" + nome).c_str(), OffsetDellaLibreria, p)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("TrascinamentoSulMuro" + nome).c_str(), TrascinamentoSulMuro, file, p)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("ZonaMemorizzata" + nome).c_str(), ZonaMemorizzata, file, p)
                 ->Unit(benchmark::kMillisecond);
         }
         benchmark::RunSpecifiedBenchmarks();

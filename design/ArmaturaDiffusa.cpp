@@ -10,7 +10,6 @@
 #include "drawing/Primitive.h"
 #include "drawing/SolaiPareti.h"
 #include "model/Geometria.h"
-#include "model/IntervalliPerFasce.h"
 #include "model/LimiteScansione.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <utility>
@@ -84,29 +82,20 @@ bool LatoLontanoDallaLinea(const Punto& a, const Punto& b, float xa, float xb, f
     return std::min(a.Y, b.Y) > y + DistanzaSicura || std::max(a.Y, b.Y) < y - DistanzaSicura;
 }
 
-// A closed ring of the bar frame (its last point repeats the first) with
-// its sides filed by height, so that a scan line looks at the few sides
-// that reach its level.
-struct AnelloScansione {
-    std::span<const Punto> Punti;
-    IntervalliPerFasce Fasce;
-    bool Sicuro;  // every vertex within PortataSicura
-
-    explicit AnelloScansione(std::span<const Punto> punti)
-        : Punti(punti), Fasce(AltezzeDeiLati(punti)), Sicuro(std::all_of(punti.begin(), punti.end(), [](Punto p) {
-              return std::fabs(p.X) <= PortataSicura && std::fabs(p.Y) <= PortataSicura;
-          })) {}
-};
-
-std::vector<AnelloScansione> Scansioni(std::initializer_list<std::span<const std::vector<Punto>>> gruppi) {
-    std::vector<AnelloScansione> r;
-    for (const std::span<const std::vector<Punto>> anelli : gruppi)
-        for (const std::vector<Punto>& anello : anelli) r.emplace_back(anello);
-    return r;
+// Every vertex of the rings within PortataSicura, where the sides far from
+// a scan line are passed over.
+bool AnelliSicuri(std::span<const RegioneMuro::Anello* const> anelli) {
+    return std::all_of(anelli.begin(), anelli.end(), [](const RegioneMuro::Anello* anello) {
+        return std::all_of(anello->Punti.begin(), anello->Punti.end(), [](Punto p) {
+            return std::fabs(p.X) <= PortataSicura && std::fabs(p.Y) <= PortataSicura;
+        });
+    });
 }
 
-// Proper crossings of the scan line (xa, y)-(xb, y) with the sides of a ring.
-void Incroci(const AnelloScansione& anello, float xa, float xb, float y, std::vector<float>& incroci) {
+// Proper crossings of the scan line (xa, y)-(xb, y) with the sides of a
+// closed ring (its last point repeats the first); sicuro as AnelliSicuri.
+void Incroci(const RegioneMuro::Anello& anello, bool sicuro, float xa, float xb, float y,
+             std::vector<float>& incroci) {
     const std::span<const Punto> punti = anello.Punti;
     const auto prova = [&](int lato) {
         const std::size_t s = static_cast<std::size_t>(lato);
@@ -120,7 +109,7 @@ void Incroci(const AnelloScansione& anello, float xa, float xb, float y, std::ve
     };
     // Where the sides far from the line are passed over anyway, only those
     // near it are looked at (the reach taken wide of the margin).
-    const bool lontaniSaltati = anello.Sicuro && std::fabs(y) <= PortataSicura && std::fabs(xa) <= PortataSicura &&
+    const bool lontaniSaltati = sicuro && std::fabs(y) <= PortataSicura && std::fabs(xa) <= PortataSicura &&
                                 std::fabs(xb) <= PortataSicura && xb - xa >= LineaMinima;
     if (lontaniSaltati)
         anello.Fasce.Tra(y - 2.0 * DistanzaSicura, y + 2.0 * DistanzaSicura, prova);
@@ -140,18 +129,19 @@ void PercorriBarre(const Parete& parete, const ContornoRuotato& zona, int direzi
     const TrattoScansione tratto = TrattoStrato(parete, direzione);
     const float fine = tratto.Max;
     const RegioneMuro regione{zona.Contorno, zona.Fori, &zona.Portata};
-    const std::vector<AnelloScansione> anelli = Scansioni({std::span(&zona.Contorno, 1), zona.Fori});
-    const std::vector<AnelloScansione> anelliPortata = Scansioni({zona.Portata.Pezzi, zona.Portata.Buchi});
+    const std::vector<const RegioneMuro::Anello*> anelli = regione.AnelliDelContorno();
+    const std::vector<const RegioneMuro::Anello*> anelliPortata = regione.AnelliDellaPortata();
+    const bool sicuri = AnelliSicuri(anelli), sicuriPortata = AnelliSicuri(anelliPortata);
     std::vector<float> incroci, portata;
     std::vector<std::pair<float, float>> barre;
     float y = PrimaLineaNelTratto(box.Ymin + 1.0f, passo, tratto.Min);
     do {
         incroci.clear();
-        for (const AnelloScansione& anello : anelli) Incroci(anello, xa, xb, y, incroci);
+        for (const RegioneMuro::Anello* anello : anelli) Incroci(*anello, sicuri, xa, xb, y, incroci);
         std::sort(incroci.begin(), incroci.end());
         incroci.erase(std::unique(incroci.begin(), incroci.end()), incroci.end());
         portata.clear();
-        for (const AnelloScansione& anello : anelliPortata) Incroci(anello, xa, xb, y, portata);
+        for (const RegioneMuro::Anello* anello : anelliPortata) Incroci(*anello, sicuriPortata, xa, xb, y, portata);
         AggiungiIncrociPortata(incroci, portata);
 
         // A line through a vertex of the contour loses a crossing there, and

@@ -40,7 +40,8 @@ private:
     // Without limits (an end no number, or infinite) every interval is in
     // one band, and every range looks at all.
     bool conLimiti_ = false;
-    double minimo_ = 0.0, massimo_ = 0.0, larghezza_ = 1.0;
+    double minimo_ = 0.0, massimo_ = 0.0;
+    double scala_ = 0.0;  // bands a unit of the line
     int fasce_ = 1;
     std::vector<int> inizio_;  // band b holds voci_[inizio_[b]] to voci_[inizio_[b + 1] - 1]
     std::vector<int> voci_;

@@ -59,6 +59,19 @@ bool RegioneMuro::Contiene(Punto p) const {
     return std::any_of(pezzi_.begin(), pezzi_.end(), inPezzo) && std::none_of(buchi_.begin(), buchi_.end(), dentro);
 }
 
+std::vector<const RegioneMuro::Anello*> RegioneMuro::AnelliDelContorno() const {
+    std::vector<const Anello*> r{&contorno_};
+    for (const Anello& foro : fori_) r.push_back(&foro);
+    return r;
+}
+
+std::vector<const RegioneMuro::Anello*> RegioneMuro::AnelliDellaPortata() const {
+    std::vector<const Anello*> r;
+    for (const Anello& pezzo : pezzi_) r.push_back(&pezzo);
+    for (const Anello& buco : buchi_) r.push_back(&buco);
+    return r;
+}
+
 void AggiungiIncrociPortata(std::vector<float>& incroci, std::span<const float> portata) {
     // Reserved first, so that the span of the contour's own stays valid.
     incroci.reserve(incroci.size() + portata.size());

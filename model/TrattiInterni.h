@@ -37,13 +37,20 @@ public:
     // concrete, as a bar at the cover does.
     [[nodiscard]] bool Contiene(Punto p) const;
 
-private:
+    // A ring with its sides (from point i to the next, the last back to the
+    // first) filed by height.
     struct Anello {
         std::span<const Punto> Punti;
         IntervalliPerFasce Fasce;
 
         explicit Anello(std::span<const Punto> punti) : Punti(punti), Fasce(AltezzeDeiLati(punti)) {}
     };
+    // The contour and the openings; the bound's pieces and holes (none
+    // without a bound).
+    [[nodiscard]] std::vector<const Anello*> AnelliDelContorno() const;
+    [[nodiscard]] std::vector<const Anello*> AnelliDellaPortata() const;
+
+private:
     enum class Posizione { Fuori, SulBordo, Dentro };
     [[nodiscard]] static Posizione Dove(const Anello& anello, Punto p);
 
