@@ -272,3 +272,30 @@ TEST(CatenaQuote, CasiDiProva) {
         EXPECT_EQ(p.NumQuoteLivello, c.lato == Lato::Sx ? c.livelli : 5);
     }
 }
+
+// The points are sorted once on each coordinate; points level with each
+// other (a stair of steps, the closing copy of the first vertex) come in
+// whatever order the perimeter lists them. The chains keep the outermost of
+// each level, so the perimeter listed from any vertex gives the same
+// dimensions and level marks, on a stair of 60 steps 10 cm high and 20 deep.
+TEST(QuotaturaAutomatica, TheChainsDoNotDependOnTheVertexThePerimeterStartsAt) {
+    std::vector<Punto> scala{{0, 0}, {0, 10}};
+    for (int k = 1; k < 60; ++k) {
+        scala.push_back({20.0f * k, 10.0f * k});
+        scala.push_back({20.0f * k, 10.0f * (k + 1)});
+    }
+    scala.push_back({1200, 600});
+    scala.push_back({1200, 0});
+    const auto quote = [](std::vector<Punto> anello, int primo) {
+        std::rotate(anello.begin(), anello.begin() + primo, anello.end());
+        Parete p = Muro(anello);
+        QuotaturaAutomatica(p, Formato);
+        return std::pair{std::vector<Quota>(p.Quote.begin(), p.Quote.begin() + p.UltQuota + 1),
+                         std::vector<QuotaLivello>(p.QuoteLivello.begin(), p.QuoteLivello.begin() + p.NumQuoteLivello)};
+    };
+    const auto attese = quote(scala, 0);
+    // A dimension a step on the top and left chains at least.
+    ASSERT_GE(attese.first.size(), 2u * 59u);
+    for (const int primo : {1, 2, 37, 120})
+        EXPECT_EQ(quote(scala, primo), attese) << "from vertex " << primo;
+}
