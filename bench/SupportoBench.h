@@ -94,21 +94,30 @@ inline bool Leggi(benchmark::State& stato, Sessione& s, const std::string& file)
     return true;
 }
 
-// The main of every benchmark program over generated walls: the options,
-// then registra(file, "/nodes") for a wall of 500, 4,000 and 16,000 nodes,
-// the run, and a non-zero status when a wall cannot be made.
-template <typename Registra>
-int EseguiSuPareti(int argc, char** argv, Registra registra) {
+// The main of a benchmark program: the options, then prepara() registers
+// the benchmarks, the run, and a non-zero status when prepara throws (a
+// wall that cannot be made).
+template <typename Prepara>
+int EseguiBanco(int argc, char** argv, Prepara prepara) {
     benchmark::Initialize(&argc, argv);
     try {
-        const CartellaBench cartella;
-        for (const int nodi : {500, 4000, 16000})
-            registra(GeneraParete(cartella.Percorso(), nodi), "/" + std::to_string(nodi));
-        benchmark::RunSpecifiedBenchmarks();
+        prepara();
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;
     }
     benchmark::Shutdown();
     return 0;
+}
+
+// The main of every benchmark program over generated walls: registra(file,
+// "/nodes") for a wall of 500, 4,000 and 16,000 nodes.
+template <typename Registra>
+int EseguiSuPareti(int argc, char** argv, Registra registra) {
+    return EseguiBanco(argc, argv, [&] {
+        const CartellaBench cartella;
+        for (const int nodi : {500, 4000, 16000})
+            registra(GeneraParete(cartella.Percorso(), nodi), "/" + std::to_string(nodi));
+        benchmark::RunSpecifiedBenchmarks();
+    });
 }

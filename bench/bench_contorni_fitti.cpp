@@ -20,8 +20,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -155,29 +153,23 @@ void ZonaMemorizzata(benchmark::State& stato, const std::string& file, const Par
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    try {
+    return EseguiBanco(argc, argv, [] {
         const CartellaBench cartella;
         // The recent-file memory of every opening goes to the scratch folder.
         setenv("XDG_CONFIG_HOME", cartella.Percorso().c_str(), 1);
         for (const PareteFitta& p : PareteDelBanco) {
             const std::string file = ScriviParete(cartella, p);
             const std::string nome = std::string("/") + p.nome;
-            benchmark::RegisterBenchmark(("Apertura" + nome).c_str(), Apertura, file)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("Regione" + nome).c_str(), Regione, p)->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("OffsetDellaLibreria" + nome).c_str(), OffsetDellaLibreria, p)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("TrascinamentoSulMuro" + nome).c_str(), TrascinamentoSulMuro, file, p)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("ZonaMemorizzata" + nome).c_str(), ZonaMemorizzata, file, p)
-                ->Unit(benchmark::kMillisecond);
+            const auto registra = [&](const std::string& riga, auto funzione, auto... argomenti) {
+                benchmark::RegisterBenchmark((riga + nome).c_str(), funzione, argomenti...)
+                    ->Unit(benchmark::kMillisecond);
+            };
+            registra("Apertura", Apertura, file);
+            registra("Regione", Regione, p);
+            registra("OffsetDellaLibreria", OffsetDellaLibreria, p);
+            registra("TrascinamentoSulMuro", TrascinamentoSulMuro, file, p);
+            registra("ZonaMemorizzata", ZonaMemorizzata, file, p);
         }
         benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << '\n';
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -8,6 +8,7 @@
 #include "design/InternoAlCopriferro.h"
 #include "design/RegioneZona.h"
 
+#include "AnelloQuasiInLinea.h"
 #include "Sorteggio.h"
 
 #include <gtest/gtest.h>
@@ -136,26 +137,9 @@ TEST(InternoAlCopriferro, UnMuroConVerticiQuasiInLineaDaOgniVertice) {
     for (unsigned seme = 0; seme < 60; ++seme) {
         SCOPED_TRACE(seme);
         Sorteggio c(seme);
-        const bool elle = c.Moneta();
-        const std::vector<PuntoPreciso> base =
-            elle ? std::vector<PuntoPreciso>{{0, 0}, {0, 400}, {500, 400}, {500, 250}, {800, 250}, {800, 0}}
-                 : std::vector<PuntoPreciso>{{0, 0}, {0, 300}, {500, 300}, {500, 0}};
-        const bool alDecimo = c.Moneta();
-        std::vector<PuntoPreciso> v;
-        for (std::size_t i = 0; i < base.size(); ++i) {
-            const PuntoPreciso a = base[i], b = base[(i + 1) % base.size()];
-            v.push_back(a);
-            const int inseriti = c.Intero(0, 3);
-            for (int k = 1; k <= inseriti; ++k) {
-                const double t = k / (inseriti + 1.0);
-                PuntoPreciso m{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
-                if (alDecimo)
-                    m = {std::round(m.X * 10.0) / 10.0 + 0.1 * c.Intero(-1, 1), std::round(m.Y * 10.0) / 10.0};
-                else
-                    m.X += c.Intero(0, 2) == 0 ? c.Tra(-0.01f, 0.01f) : 0.0f;
-                v.push_back(m);
-            }
-        }
+        const AnelloQuasiInLinea anello = AnelloConVerticiSuiLati(c);
+        const bool elle = anello.Elle;
+        const std::vector<PuntoPreciso>& v = anello.Punti;
         const double cop = c.Moneta() ? 3.0 : c.Tra(0.5f, 5.0f);
         const double area = elle ? (800 - 2 * cop) * (250 - 2 * cop) + (500 - 2 * cop) * 150.0
                                  : (500 - 2 * cop) * (300 - 2 * cop);

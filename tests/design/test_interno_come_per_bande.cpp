@@ -15,7 +15,9 @@
 #include "design/AreaPari.h"
 #include "design/InternoAlCopriferro.h"
 
+#include "AnelloQuasiInLinea.h"
 #include "ContorniFitti.h"
+#include "ControlloAnelli.h"
 #include "InternoPerBande.h"
 #include "Sorteggio.h"
 
@@ -42,18 +44,9 @@ double Perimetro(const Anello& anello) {
     return l;
 }
 
-double DoppiaArea(const Anello& anello) {
-    double a = 0.0;
-    for (std::size_t i = 0; i < anello.size(); ++i) {
-        const PuntoPreciso p = anello[i], q = anello[(i + 1) % anello.size()];
-        a += p.X * q.Y - q.X * p.Y;
-    }
-    return a;
-}
-
 double Area(const PezzoZona& pezzo) {
-    double area = std::fabs(DoppiaArea(pezzo.Esterno)) / 2.0;
-    for (const Anello& buco : pezzo.Buchi) area -= std::fabs(DoppiaArea(buco)) / 2.0;
+    double area = std::fabs(DoppiaAreaConSegno(pezzo.Esterno)) / 2.0;
+    for (const Anello& buco : pezzo.Buchi) area -= std::fabs(DoppiaAreaConSegno(buco)) / 2.0;
     return area;
 }
 
@@ -82,7 +75,7 @@ std::vector<std::size_t> BuchiPerPezzo(const RegioneCalcolata& r) {
     for (const PezzoZona& pezzo : r.Pezzi) {
         if (Area(pezzo) <= AreaTrascurabile) continue;
         const auto buchi = std::count_if(pezzo.Buchi.begin(), pezzo.Buchi.end(), [](const Anello& b) {
-            return std::fabs(DoppiaArea(b)) / 2.0 > AreaTrascurabile;
+            return std::fabs(DoppiaAreaConSegno(b)) / 2.0 > AreaTrascurabile;
         });
         pezzi.push_back({Area(pezzo), static_cast<std::size_t>(buchi)});
     }
@@ -127,30 +120,6 @@ Anello AlDecimo(Anello anello) {
 }
 
 // ---- Seeded walls ----------------------------------------------------------
-
-// A rectangle or the L of the sample wall with up to three vertices along
-// each side, nudged off it by up to 0.01 cm or kept at the tenth.
-Anello ConVerticiSuiLati(Sorteggio& c) {
-    const Anello base = c.Moneta() ? Anello{{0, 0}, {0, 400}, {500, 400}, {500, 250}, {800, 250}, {800, 0}}
-                                   : Anello{{0, 0}, {0, 300}, {500, 300}, {500, 0}};
-    const bool alDecimo = c.Moneta();
-    Anello v;
-    for (std::size_t i = 0; i < base.size(); ++i) {
-        const PuntoPreciso a = base[i], b = base[(i + 1) % base.size()];
-        v.push_back(a);
-        const int inseriti = c.Intero(0, 3);
-        for (int k = 1; k <= inseriti; ++k) {
-            const double t = k / (inseriti + 1.0);
-            PuntoPreciso m{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
-            if (alDecimo)
-                m = {std::round(m.X * 10.0) / 10.0 + 0.1 * c.Intero(-1, 1), std::round(m.Y * 10.0) / 10.0};
-            else
-                m.X += c.Intero(0, 2) == 0 ? c.Tra(-0.01f, 0.01f) : 0.0f;
-            v.push_back(m);
-        }
-    }
-    return v;
-}
 
 // A star about (300, 300), clockwise, its radius drawn at each vertex:
 // spikes and slits, some narrower than two covers.
@@ -204,7 +173,7 @@ TEST(InternoComePerBande, SeededWallsGiveTheBandsRegionWhereverItEnds) {
         SCOPED_TRACE(seme);
         Sorteggio c(seme);
         const int forma = static_cast<int>(seme % 3);
-        Anello perimetro = forma == 0 ? ConVerticiSuiLati(c) : forma == 1 ? Stella(c) : ConTacche(c);
+        Anello perimetro = forma == 0 ? AnelloConVerticiSuiLati(c).Punti : forma == 1 ? Stella(c) : ConTacche(c);
         const double copriferro = c.Moneta() ? 3.0 : c.Tra(0.5f, 5.0f);
         if (c.Moneta()) std::reverse(perimetro.begin(), perimetro.end());
         std::rotate(perimetro.begin(), perimetro.begin() + c.Intero(0, static_cast<int>(perimetro.size()) - 1),
