@@ -47,7 +47,7 @@ bool LatoNelMuro(PuntoPreciso a, PuntoPreciso b, const ConfiniZone& c) {
 
 // A side traced there and back joins pieces or holes of a zone (a slit): it
 // bounds no part of it.
-bool Fessura(const Anello& zona, std::size_t i) {
+bool Fessura(std::span<const PuntoPreciso> zona, std::size_t i) {
     const PuntoPreciso a = zona[i], b = zona[(i + 1) % zona.size()];
     for (std::size_t j = 0; j < zona.size(); ++j)
         if (zona[j] == b && zona[(j + 1) % zona.size()] == a) return true;
@@ -57,7 +57,7 @@ bool Fessura(const Anello& zona, std::size_t i) {
 // The stored zone lies in the new wall as far as the file can tell: its
 // vertices and the sides that bound it do, and no vertex of the outline or
 // of an opening lies inside it away from its sides (an opening within it).
-bool ZonaNelMuro(const Anello& zona, const ConfiniZone& c) {
+bool ZonaNelMuro(std::span<const PuntoPreciso> zona, const ConfiniZone& c) {
     for (std::size_t i = 0; i < zona.size(); ++i) {
         if (!PuntoNelMuro(zona[i], c, ScartoFile)) return false;
         if (!Fessura(zona, i) && !LatoNelMuro(zona[i], zona[(i + 1) % zona.size()], c)) return false;
@@ -147,6 +147,10 @@ ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima, const Imp
     for (const int i : vuote) r.Eliminate.push_back(i + 1);
     r.Modificate = r.Modificate || !vuote.empty();
     return r;
+}
+
+bool AnelloNeiConfini(std::span<const PuntoPreciso> anello, const ConfiniZone& confini) {
+    return ZonaNelMuro(anello, confini);
 }
 
 bool CambiatiConfiniZone(const Parete& parete, const Parete& prima) {

@@ -36,6 +36,12 @@ const std::string FineFixture = "0.000\r\n 0 \r\n0.000\r\n0.000\r\n0.000\r\n";
 const std::string PerimetroEsternoFixture =
     " 4 \r\n0.0           0.0\r\n0.0           300.0\r\n500.0         300.0\r\n500.0         0.0\r\n";
 
+// A file written before the wall file's outline was recorded, as the writer
+// gives it back: the same bytes, then the outline the design stands on.
+std::string ConContornoOriginale(const std::string& testo) {
+    return testo + "CONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture;
+}
+
 // The ring as the file writes a perimeter: its count, then a line per vertex.
 std::string Anello(const std::vector<Punto>& vertici) {
     std::string testo = " " + std::to_string(vertici.size()) + " \r\n";
@@ -59,14 +65,15 @@ Parete Letta(const std::string& fixture, int versione) {
     return p;
 }
 
+// Written again byte for byte, with the wall file's outline it now records.
 TEST(FileArmature, Versione7RiscrittaIdenticaByteABByte) {
     const Parete p = Letta("ARMATURA_V7.ARS", 7);
-    EXPECT_EQ(TestoArmature(p), Contenuto(PercorsoFixture("ARMATURA_V7.ARS")));
+    EXPECT_EQ(TestoArmature(p), ConContornoOriginale(Contenuto(PercorsoFixture("ARMATURA_V7.ARS"))));
 
     CartellaTemporanea cartella;
     const std::string copia = (cartella.Percorso() / "COPIA.ARS").string();
     ASSERT_TRUE(ScriviArmature(p, copia).Riuscito());
-    EXPECT_EQ(Contenuto(copia), Contenuto(PercorsoFixture("ARMATURA_V7.ARS")));
+    EXPECT_EQ(Contenuto(copia), ConContornoOriginale(Contenuto(PercorsoFixture("ARMATURA_V7.ARS"))));
 }
 
 TEST(FileArmature, Versione7LettaCampoPerCampo) {
@@ -122,7 +129,7 @@ TEST(FileArmature, PerimetroInternoConPrimoVerticeRipetuto) {
     ASSERT_TRUE(LeggiArmatureDaTesto(p, ripetuto, "RIPETUTO.ARS", 7).Riuscito());
     EXPECT_EQ(p.NumPuntiInt, 5);
     EXPECT_EQ(p.PerimetroInterno.size(), 6u);
-    EXPECT_EQ(TestoArmature(p), originale);
+    EXPECT_EQ(TestoArmature(p), ConContornoOriginale(originale));
 }
 
 TEST(FileArmature, Versione1QuoteSuiPropriEstremiEPerimetriDelContorno) {
@@ -396,6 +403,8 @@ struct CasoAlLimite {
     std::string vecchio;  // text of the good file to replace
     std::string nuovo;
     std::string scritto;  // how the writer stores it
+    // The wall file's origin, which the design is read in the frame of.
+    double origineX = 0.0, origineY = 0.0;
 };
 
 void PrintTo(const CasoAlLimite& c, std::ostream* os) { *os << c.nome; }
@@ -406,11 +415,17 @@ TEST_P(ValoreAlLimite, RilettoComeScritto) {
     const CasoAlLimite& caso = GetParam();
     const std::string testo =
         Sostituisci(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")), caso.vecchio, caso.nuovo);
-    Parete letta = PareteCinque();
+    const auto parete = [&] {
+        Parete p = PareteCinque();
+        p.OrigineX = caso.origineX;
+        p.OrigineY = caso.origineY;
+        return p;
+    };
+    Parete letta = parete();
     ASSERT_TRUE(LeggiArmatureDaTesto(letta, testo, "LIMITE.ARS", 7).Riuscito());
     const std::string scritto = TestoArmature(letta);
     EXPECT_NE(scritto.find(caso.scritto), std::string::npos) << scritto;
-    Parete riletta = PareteCinque();
+    Parete riletta = parete();
     const Esito esito = LeggiArmatureDaTesto(riletta, scritto, "LIMITE.ARS", 7);
     ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
     EXPECT_EQ(TestoArmature(riletta), scritto);
@@ -442,12 +457,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAlLimite{.nome = "OrigineA1e8",
                      .vecchio = "\r\n0.000         0.000\r\n 14 ",
                      .nuovo = "\r\n-1e8          100000000\r\n 14 ",
-                     .scritto = "\r\n-100000000.000              100000000.000\r\n 14 "},
+                     .scritto = "\r\n-100000000.000              100000000.000\r\n 14 ",
+                     .origineX = -1e8,
+                     .origineY = 1e8},
         // Far from the analysis program's zero, where a float steps by 8 cm.
         CasoAlLimite{.nome = "OrigineLontanaConDecimi",
                      .vecchio = "\r\n0.000         0.000\r\n 14 ",
                      .nuovo = "\r\n99999400.3    -99999433.7\r\n 14 ",
-                     .scritto = "\r\n99999400.300  -99999433.700\r\n 14 "},
+                     .scritto = "\r\n99999400.300  -99999433.700\r\n 14 ",
+                     .origineX = 99999400.3,
+                     .origineY = -99999433.7},
         CasoAlLimite{.nome = "PerimetroEsternoAlBordo",
                      .vecchio = "\r\n 4 \r\n0.0           0.0\r\n0.0           300.0\r\n",
                      .nuovo = "\r\n 4 \r\n-100000       0.0\r\n0.0           100000\r\n",
@@ -479,7 +498,7 @@ TEST(FileArmature, ContornoAntiorarioDellaPareteLettoInSensoOrario) {
     EXPECT_EQ(p.NumPuntiContorno, 4);
     EXPECT_EQ(p.PerimetroEsterno, p.ContornoDelFile);
     EXPECT_EQ(p.NumPuntiInt, 5);
-    EXPECT_EQ(TestoArmature(p), Contenuto(PercorsoFixture("ARMATURA_V7.ARS")));
+    EXPECT_EQ(TestoArmature(p), ConContornoOriginale(Contenuto(PercorsoFixture("ARMATURA_V7.ARS"))));
 }
 
 // A kept outline is written with the wall file's outline it was made on,
@@ -521,7 +540,7 @@ TEST(FileArmature, ElenchiVuotiScrittiConiLoroLimiti) {
         "-1 \r\n-1 \r\n-1 \r\n"
         " 4 \r\n0.0           0.0\r\n0.0           300.0\r\n500.0         300.0\r\n500.0         0.0\r\n"
         " 4 \r\n0.0           0.0\r\n0.0           300.0\r\n500.0         300.0\r\n500.0         0.0\r\n"
-        " 0 \r\n-1 \r\n-1 \r\n";
+        " 0 \r\n-1 \r\n-1 \r\nCONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture;
     EXPECT_EQ(TestoArmature(p), atteso);
 
     Parete riletta = PareteCinque();
@@ -540,7 +559,7 @@ TEST(FileArmature, SenzaPareteNonScriveNulla) {
 // written with a point and read back so.
 TEST(FileArmature, NumeriConIlPuntoInOgniLocale) {
     const Parete p = Letta("ARMATURA_V7.ARS", 7);
-    const std::string atteso = Contenuto(PercorsoFixture("ARMATURA_V7.ARS"));
+    const std::string atteso = ConContornoOriginale(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")));
     const char* precedente = std::setlocale(LC_ALL, nullptr);
     const std::string ripristina = precedente ? precedente : "C";
     if (!std::setlocale(LC_ALL, "it_IT.UTF-8")) GTEST_SKIP() << "locale it_IT assente";
