@@ -519,6 +519,95 @@ TEST(FileArmature, ContornoConservatoScrittoColContornoOriginale) {
     EXPECT_EQ(TestoArmature(letta), testo);
 }
 
+// The fixture with its origin at (100, -50) while the wall file's is at
+// (0, 0): every coordinate of the design comes into the wall file's frame,
+// 100 cm right and 50 cm down, and the wall keeps its own origin; a level
+// mark keeps its level, a dimension its text.
+TEST(FileArmature, OrigineDiversaPortaIlProgettoNelRiferimentoDellaParete) {
+    const Parete base = Letta("ARMATURA_V7.ARS", 7);
+    const std::string testo = Sostituisci(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")),
+                                          "\r\n0.000         0.000\r\n 14 ", "\r\n100.000       -50.000\r\n 14 ");
+    Parete p = PareteCinque();
+    const Esito esito = LeggiArmatureDaTesto(p, testo, "SPOSTATO.ARS", 7);
+    ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
+    EXPECT_EQ(p.OrigineX, 0.0);
+    EXPECT_EQ(p.OrigineY, 0.0);
+    const auto spostato = [](Punto a) { return Punto{a.X + 100.0f, a.Y - 50.0f}; };
+    for (int i = 0; i <= base.UltPosizione; ++i) {
+        EXPECT_EQ(p.Posizioni[i].XMin, base.Posizioni[i].XMin + 100.0f) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].YMax, base.Posizioni[i].YMax - 50.0f) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].Vertici[2], spostato(base.Posizioni[i].Vertici[2])) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].XEtichetta, base.Posizioni[i].XEtichetta + 100.0f) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].Richiamo[3], base.Posizioni[i].Richiamo[3] - 50.0f) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].EstDir[1], spostato(base.Posizioni[i].EstDir[1])) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].YBaricentro, base.Posizioni[i].YBaricentro - 50.0f) << "Pos. " << i + 1;
+        for (int j = 0; j <= base.Posizioni[i].UltVerticeZona; ++j)
+            EXPECT_EQ(p.PoligoniPos[i][j], spostato(base.PoligoniPos[i][j])) << "Pos. " << i + 1 << ", " << j;
+    }
+    ASSERT_GE(base.UltSezione, 0);
+    EXPECT_EQ(p.Sezioni[0].P5, spostato(base.Sezioni[0].P5));
+    ASSERT_GE(base.UltQuota, 0);
+    EXPECT_EQ(p.Quote[0].XB, base.Quote[0].XB + 100.0f);
+    EXPECT_EQ(p.Quote[0].Testo, base.Quote[0].Testo);
+    ASSERT_GT(base.NumQuoteLivello, 0);
+    EXPECT_EQ(p.QuoteLivello[0].Y, base.QuoteLivello[0].Y - 50.0f);
+    EXPECT_EQ(p.QuoteLivello[0].Valore, base.QuoteLivello[0].Valore);
+    ASSERT_GE(base.UltSolaio, 0);
+    EXPECT_EQ(p.Solai[0].Coordinata, base.Solai[0].Coordinata - 50.0f);
+    ASSERT_GE(base.UltParete, 0);
+    EXPECT_EQ(p.ParetiTrasversali[0].Coordinata, base.ParetiTrasversali[0].Coordinata + 100.0f);
+    for (int i = 0; i <= base.NumPuntiEst; ++i)
+        EXPECT_EQ(p.PerimetroEsterno[i], spostato(base.PerimetroEsterno[i])) << i;
+    EXPECT_EQ(p.Contorno, base.Contorno);
+    EXPECT_NE(TestoArmature(p).find("\r\n0.000         0.000\r\n 14 "), std::string::npos);
+}
+
+// An origin so far from the wall file's that the design brought into its
+// frame would lie beyond the range the file is read back in: refused,
+// the wall as it was.
+TEST(FileArmature, OrigineTroppoLontanaRifiutata) {
+    const std::string testo = Sostituisci(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")),
+                                          "\r\n0.000         0.000\r\n 14 ", "\r\n99999000.000  0.000\r\n 14 ");
+    Parete p = PareteCinque();
+    const Parete prima = p;
+    const Esito esito = LeggiArmatureDaTesto(p, testo, "LONTANO.ARS", 7);
+    EXPECT_EQ(esito.Codice, CodiceArmature::Danneggiato);
+    EXPECT_NE(esito.Motivo.find("99999000.000"), std::string::npos) << esito.Motivo;
+    EXPECT_EQ(p, prima);
+}
+
+// The wall file's outline the design was made on, recorded after the
+// transverse walls without an outline of the design's own: the same ring,
+// listed from another vertex and the other way round, leaves the design as
+// it is; another ring gives way to the wall file's outline, the perimeters
+// with it, and tells what the design stood on.
+TEST(FileArmature, ContornoOriginaleSenzaContornoProprio) {
+    const std::string fixture = Contenuto(PercorsoFixture("ARMATURA_V7.ARS"));
+    const auto letta = [&](const std::vector<Punto>& originale, RiscontroContorno& riscontro) {
+        Parete p = PareteCinque();
+        const Esito esito = LeggiArmatureDaTesto(p, fixture + "CONTORNO ORIGINALE\r\n" + Anello(originale),
+                                                 "ORIGINALE.ARS", 7, &riscontro);
+        EXPECT_TRUE(esito.Riuscito()) << esito.Motivo;
+        return p;
+    };
+    RiscontroContorno stesso;
+    const Parete uguale = letta({{500, 300}, {500, 0}, {0, 0}, {0, 300}}, stesso);
+    EXPECT_TRUE(stesso.Registrato);
+    EXPECT_FALSE(stesso.Abbandonati.has_value());
+    EXPECT_EQ(uguale.Progetto(), Letta("ARMATURA_V7.ARS", 7).Progetto());
+
+    RiscontroContorno altro;
+    const std::vector<Punto> seicento{{0, 0}, {0, 300}, {600, 300}, {600, 0}};
+    const Parete p = letta(seicento, altro);
+    EXPECT_TRUE(altro.Registrato);
+    ASSERT_TRUE(altro.Abbandonati.has_value());
+    EXPECT_EQ(altro.Abbandonati->Contorno, Chiuso(seicento));
+    EXPECT_EQ(altro.Abbandonati->Interno.size(), 6u) << "the inner perimeter read, five vertices";
+    EXPECT_EQ(p.Contorno, p.ContornoDelFile);
+    EXPECT_EQ(p.PerimetroEsterno, p.ContornoDelFile);
+    EXPECT_EQ(p.PerimetroInterno, p.ContornoDelFile);
+}
+
 TEST(FileArmature, FileVuotoEFileMancanteDetti) {
     Parete p = PareteCinque();
     const Parete prima = p;
