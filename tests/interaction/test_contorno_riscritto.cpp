@@ -13,13 +13,13 @@
 #include "design/SalvaParete.h"
 #include "design/ZoneNellaParete.h"
 #include "drawing/Vista.h"
-#include "interaction/EditorPerimetro.h"
 #include "model/FileArmature.h"
 #include "model/Poligoni.h"
 #include "model/Sessione.h"
 
 #include "ControlloCordoli.h"
 #include "CordoloDiProva.h"
+#include "DigitaVertice.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "TelaRegistrata.h"
@@ -55,20 +55,9 @@ protected:
         vista.AltezzaTela = 600.0f;
         FinestraRegistrata finestra;
         ASSERT_TRUE(CaricaProgetto(s, file, vista, finestra).Riuscito());
-        for (const ZonaPresa& zona : {ZonaPresa{.x1 = 100, .y1 = 280, .x2 = 300, .y2 = 380},
-                                      ZonaPresa{.x1 = 560, .y1 = 190, .x2 = 760, .y2 = 240},
-                                      ZonaPresa{.x1 = 710, .y1 = 190, .x2 = 790, .y2 = 240}}) {
-            PreparaZonaPresa(s.stato, zona);
-            s.stato.PosCorrente = PosizioneArm{};
-            s.stato.PosCorrente.Diametro = 12;
-            ASSERT_TRUE(PosaZonaPresa(s, finestra, zona, 15.0f));
-        }
+        ASSERT_TRUE(PosaZoneDellEsempio(s, finestra));
         ASSERT_EQ(s.parete.UltPosizione, 2);
-        finestra.RisposteDomande = {true};
-        CaricaEditorPerimetro(s, 0);
-        SelezionaVertice(s.stato, 1);
-        ASSERT_TRUE(InserisciVertice(s.stato, finestra));
-        ASSERT_TRUE(AssegnaPerimetro(s, finestra));
+        ASSERT_NO_FATAL_FAILURE(InserisciVerticeAMeta(s, finestra, 0, 1));
         ASSERT_EQ(s.parete.NumPuntiContorno, 7);
         contornoModificato = s.parete.Contorno;
         ASSERT_TRUE(SalvaParete(s, file, finestra).Riuscito());

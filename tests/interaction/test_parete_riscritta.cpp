@@ -264,27 +264,15 @@ struct Riscrittura {
 // the design opened beside it, "Vuoi conservarla?" answered Yes.
 class PareteRiscritta : public ::testing::Test {
 protected:
-    void SetUp() override {
-        file = (cartella.Percorso() / "P.SET").string();
-        fs::copy_file(PercorsoEsempio("PARETE_ESEMPIO.SET"), file);
-        s.imp.CartellaUtente = cartella.Percorso().string();
-        vista.LarghezzaTela = 800.0f;
-        vista.AltezzaTela = 600.0f;
-        ASSERT_TRUE(CaricaProgetto(s, file, vista, finestra).Riuscito());
-    }
+    void SetUp() override { esempio.ApriEsempio(); }
 
-    // Three zones of "lato +" (one in the left part, one across x = 650
-    // above the right opening, one right of x = 700 above it) and a ring
-    // beam on the top side of the left part (its left half when the outline
-    // was edited by a vertex put halfway along it; the perimeters moved have
-    // their right side 10 cm in); saved.
+    // The three zones of the sample and a ring beam on the top side of the
+    // left part (its left half when the outline was edited by a vertex put
+    // halfway along it; the perimeters moved have their right side 10 cm
+    // in); saved.
     void Progetta(Progetto progetto) {
         if (progetto == Progetto::ContornoModificato) {
-            finestra.RisposteDomande = {true};
-            CaricaEditorPerimetro(s, 0);
-            SelezionaVertice(s.stato, 1);
-            ASSERT_TRUE(InserisciVertice(s.stato, finestra));
-            ASSERT_TRUE(AssegnaPerimetro(s, finestra));
+            ASSERT_NO_FATAL_FAILURE(InserisciVerticeAMeta(s, finestra, 0, 1));
             ASSERT_EQ(s.parete.NumPuntiContorno, 7);
         }
         if (progetto == Progetto::PerimetriSpostati) {
@@ -294,14 +282,7 @@ protected:
             ASSERT_TRUE(AssegnaPerimetro(s, finestra));
             ASSERT_EQ(s.parete.PerimetroEsterno[5], (Punto{790, 0}));
         }
-        for (const ZonaPresa& zona : {ZonaPresa{.x1 = 100, .y1 = 280, .x2 = 300, .y2 = 380},
-                                      ZonaPresa{.x1 = 560, .y1 = 190, .x2 = 760, .y2 = 240},
-                                      ZonaPresa{.x1 = 710, .y1 = 190, .x2 = 780, .y2 = 240}}) {
-            PreparaZonaPresa(s.stato, zona);
-            s.stato.PosCorrente = PosizioneArm{};
-            s.stato.PosCorrente.Diametro = 12;
-            ASSERT_TRUE(PosaZonaPresa(s, finestra, zona, 15.0f));
-        }
+        ASSERT_TRUE(PosaZoneDellEsempio(s, finestra));
         ASSERT_EQ(s.parete.PerimetroEsterno[1].X, 0.0f);
         MettiCordolo(s, finestra, 1);
         ASSERT_EQ(s.parete.UltPosizione, 3);
@@ -331,11 +312,13 @@ protected:
         });
     }
 
-    CartellaTemporanea cartella;
-    std::string file;
-    Sessione s;
-    Vista vista;
-    FinestraRegistrata finestra, riapertura;
+    EsempioAperto esempio;
+    CartellaTemporanea& cartella = esempio.cartella;
+    const std::string& file = esempio.file;
+    Sessione& s = esempio.s;
+    Vista& vista = esempio.vista;
+    FinestraRegistrata& finestra = esempio.finestra;
+    FinestraRegistrata riapertura;
     fs::file_time_type salvato;
     std::string armature;
     Parete progettoSalvato;
@@ -644,8 +627,7 @@ TEST(ParetiRiscritteCordoli, CordoloSullaFacciaSuperioreNonSulloSmusso) {
     e.finestra.RisposteDomande = {true, true};
     CaricaEditorPerimetro(s, 0);
     SelezionaVertice(s.stato, 1);
-    ASSERT_TRUE(InserisciVertice(s.stato, e.finestra));
-    ASSERT_TRUE(InserisciVertice(s.stato, e.finestra));
+    for (int volta = 0; volta < 2; ++volta) ASSERT_TRUE(InserisciVertice(s.stato, e.finestra));
     DigitaVertice(s.stato, e.finestra, 2, {494, 300});
     DigitaVertice(s.stato, e.finestra, 3, {494, 200});
     DigitaVertice(s.stato, e.finestra, 4, {700, 200});
