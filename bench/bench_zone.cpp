@@ -16,6 +16,7 @@
 #include "model/Sessione.h"
 
 #include "SupportoBench.h"
+#include "TrascinaZona.h"
 #include "TrascinamentiZona.h"
 #include "ZonaPresa.h"
 
@@ -121,34 +122,6 @@ void AreeMancanti200(benchmark::State& stato, const std::string& file) {
     }
     stato.counters["nodi"] = s.parete.NumNodi;
     stato.counters["zone"] = s.parete.UltPosizione + 1;
-}
-
-// A drag as the canvas and the zone dialog hand it to the engine: the
-// corners, the nodes inside and the clipping, the dialog's report as it
-// opens and after a typed spacing, its "Ok" and the clipping before the
-// zone is stored. Nothing is stored: every drag finds the wall as it was.
-void Trascina(Sessione& s, const Trascinamento& t) {
-    FinestraMuta finestra;
-    const Vista vista;
-    StatoInterfaccia& st = s.stato;
-    const ZonaPresa presa{.lato = t.lato, .direzione = t.direzione, .x1 = t.da.X, .y1 = t.da.Y, .x2 = t.a.X,
-                          .y2 = t.a.Y};
-    s.parete.DiamIntegrativa = t.diametro;
-    PreparaZonaPresa(st, presa);
-    st.PosCorrente = PosizioneArm{};
-    st.PosCorrente.Tipo = t.lato;
-    st.PosCorrente.Diametro = t.diametro;
-    if (!PrendiZonaPresa(s, finestra, presa)) return;
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    DatiFormZona dati = ApriFormZona(st, s.imp);
-    benchmark::DoNotOptimize(BarreZonaDaMemorizzare(dati, s));
-    if (t.passo) {
-        std::string testo = *t.passo;
-        (void)ValidaVoceZona(dati, st, s.imp, vista, finestra, VoceZona::Passo, testo, "");
-        benchmark::DoNotOptimize(BarreZonaDaMemorizzare(dati, s));
-    }
-    OkFormZona(dati, s, finestra);
-    benchmark::DoNotOptimize(RitagliaZona(st, s.parete, s.imp));
 }
 
 // The walls of the drags, read once.

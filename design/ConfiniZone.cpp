@@ -1,5 +1,7 @@
 #include "design/ConfiniZone.h"
 
+#include "design/AnelloIndicizzato.h"
+#include "design/InternoAlCopriferro.h"
 #include "design/PredicatiEsatti.h"
 #include "model/Parete.h"
 
@@ -28,11 +30,12 @@ constexpr double TolleranzaCopriferro = 0.01;
 bool SpostamentoFedele(const Anello& contorno, const Anello& perimetro, double copriferro) {
     const std::size_t n = perimetro.size();
     if (n < 3 || contorno.size() < n || !AnelloSemplice(contorno)) return false;
+    const AnelloIndicizzato muro(perimetro);
     for (std::size_t i = 0; i < n; ++i) {
         const PuntoPreciso a = perimetro[i], b = perimetro[(i + 1) % n];
         const PuntoPreciso c = contorno[i], d = contorno[(i + 1) % n];
         if (!((b.X - a.X) * (d.X - c.X) + (b.Y - a.Y) * (d.Y - c.Y) > 0.0)) return false;
-        if (PosizioneNellAnello(perimetro, c) != PosizioneInAnello::Dentro) return false;
+        if (muro.Posizione(c) != PosizioneInAnello::Dentro) return false;
         const double dx = b.X - a.X, dy = b.Y - a.Y, lunghezza = std::hypot(dx, dy);
         for (const PuntoPreciso q : {c, d}) {
             const double destra = (dy * (q.X - a.X) - dx * (q.Y - a.Y)) / lunghezza;

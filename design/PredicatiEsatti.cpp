@@ -38,24 +38,27 @@ bool NelRiquadro(PuntoPreciso a, PuntoPreciso b, PuntoPreciso p) {
 
 }  // namespace
 
+LatoSulRaggio LatoDavantiA(PuntoPreciso a, PuntoPreciso b, PuntoPreciso p) {
+    const bool attraversa = (a.Y > p.Y) != (b.Y > p.Y);
+    if (!NelRiquadro(a, b, p)) {
+        // Level with the side but beside its box: the side is wholly to
+        // the right of P or wholly to the left.
+        return attraversa && std::min(a.X, b.X) > p.X ? LatoSulRaggio::Attraversa : LatoSulRaggio::Niente;
+    }
+    const int lato = SegnoOrientamento(a, b, p);
+    if (lato == 0) return LatoSulRaggio::SulBordo;
+    // The side meets the horizontal ray to the right of P: half-open in
+    // y, so a vertex on the ray counts once or not at all.
+    return attraversa && (b.Y > a.Y ? lato > 0 : lato < 0) ? LatoSulRaggio::Attraversa : LatoSulRaggio::Niente;
+}
+
 PosizioneInAnello PosizioneNellAnello(std::span<const PuntoPreciso> anello, PuntoPreciso p) {
     bool dentro = false;
     const std::size_t n = anello.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const PuntoPreciso a = anello[i];
-        const PuntoPreciso b = anello[i + 1 == n ? 0 : i + 1];
-        const bool attraversa = (a.Y > p.Y) != (b.Y > p.Y);
-        if (!NelRiquadro(a, b, p)) {
-            // Level with the side but beside its box: the side is wholly to
-            // the right of P or wholly to the left.
-            if (attraversa && std::min(a.X, b.X) > p.X) dentro = !dentro;
-            continue;
-        }
-        const int lato = SegnoOrientamento(a, b, p);
-        if (lato == 0 && NelRiquadro(a, b, p)) return PosizioneInAnello::SulBordo;
-        // The side meets the horizontal ray to the right of P: half-open in
-        // y, so a vertex on the ray counts once or not at all.
-        if (attraversa && (b.Y > a.Y ? lato > 0 : lato < 0)) dentro = !dentro;
+        const LatoSulRaggio l = LatoDavantiA(anello[i], anello[i + 1 == n ? 0 : i + 1], p);
+        if (l == LatoSulRaggio::SulBordo) return PosizioneInAnello::SulBordo;
+        if (l == LatoSulRaggio::Attraversa) dentro = !dentro;
     }
     return dentro ? PosizioneInAnello::Dentro : PosizioneInAnello::Fuori;
 }

@@ -18,6 +18,13 @@ struct PuntoPreciso {
 
 enum class PosizioneInAnello { Fuori, SulBordo, Dentro };
 
+// What the side A-B is to the horizontal ray from P to the right: P lies
+// on it, it crosses the ray once (half-open in y, so that a vertex on the
+// ray counts once or not at all), or neither. A side whose box does not
+// reach P's level is Niente.
+enum class LatoSulRaggio { Niente, Attraversa, SulBordo };
+[[nodiscard]] LatoSulRaggio LatoDavantiA(PuntoPreciso a, PuntoPreciso b, PuntoPreciso p);
+
 // Where P lies against the ring (closed from its last vertex back to the
 // first; either orientation), by the even-odd rule.
 [[nodiscard]] PosizioneInAnello PosizioneNellAnello(std::span<const PuntoPreciso> anello, PuntoPreciso p);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/AnelloIndicizzato.h"
 #include "design/PredicatiEsatti.h"
 
 #include <span>
@@ -44,17 +45,6 @@ struct ConfiniZone {
 [[nodiscard]] RegioneCalcolata TagliaRegione(const std::vector<PezzoZona>& pezzi,
                                              const ConfiniZone& confini) noexcept;
 
-// The part of the wall inside perimetro (a ring either way round) that lies
-// at least copriferro within it: each side moved inward by the cover, a
-// reflex corner mitred as the reinforcement outline mitres it. Where that
-// outline is a true offset of the perimeter this is the region it encloses;
-// a part of the wall narrower than two covers leaves nothing, where the
-// outline folds over it. The same whatever vertex perimetro starts at.
-// NonDefinita when perimetro is no simple polygon; NonCalcolabile also when
-// the computation cannot resolve it (a sliver bent at every vertex).
-[[nodiscard]] RegioneCalcolata InternoAlCopriferro(std::span<const PuntoPreciso> perimetro,
-                                                   double copriferro) noexcept;
-
 // True when the ring (either way round, closing repeat or not) is a simple
 // polygon of some area: no slit, no crossing.
 [[nodiscard]] bool AnelloSemplice(std::span<const PuntoPreciso> anello) noexcept;
@@ -65,10 +55,25 @@ struct ConfiniZone {
 // so far. The slit therefore stays within the region's extent.
 [[nodiscard]] std::vector<PuntoPreciso> AnelloUnico(const std::vector<PezzoZona>& pezzi);
 
+// The least distance from p to the side from a to b.
+[[nodiscard]] double DistanzaDalLato(PuntoPreciso a, PuntoPreciso b, PuntoPreciso p) noexcept;
+
 // Distance from p to the nearest side of the ring (closed from its last
 // vertex back to the first).
 [[nodiscard]] double DistanzaDalBordo(std::span<const PuntoPreciso> anello, PuntoPreciso p) noexcept;
 
-// True when p lies inside the outline and outside every opening, or within
-// tolleranza of their sides.
-[[nodiscard]] bool PuntoNelMuro(PuntoPreciso p, const ConfiniZone& confini, double tolleranza) noexcept;
+// The confines with every ring indexed, for the tests of many points.
+class MuroIndicizzato {
+public:
+    explicit MuroIndicizzato(const ConfiniZone& confini);
+
+    // True when p lies inside the outline and outside every opening, or
+    // within tolleranza of their sides.
+    [[nodiscard]] bool Contiene(PuntoPreciso p, double tolleranza) const;
+
+    [[nodiscard]] const std::vector<AnelloIndicizzato>& Contorni() const { return contorni_; }
+    [[nodiscard]] const std::vector<AnelloIndicizzato>& Fori() const { return fori_; }
+
+private:
+    std::vector<AnelloIndicizzato> contorni_, fori_;
+};

@@ -312,7 +312,8 @@ bool CopreLaRegione(const std::vector<PuntoPreciso>& memorizzato, const std::vec
 bool SulMuro(const std::vector<PuntoPreciso>& anello, const ConfiniZone& confini) {
     // Points within this of a boundary lie on it (crossing points in double).
     constexpr double Tolleranza = 0.01;  // cm
-    const auto fuori = [&](PuntoPreciso p) { return !PuntoNelMuro(p, confini, Tolleranza); };
+    const MuroIndicizzato muro(confini);
+    const auto fuori = [&](PuntoPreciso p) { return !muro.Contiene(p, Tolleranza); };
     for (std::size_t i = 0; i < anello.size(); ++i) {
         const PuntoPreciso a = anello[i];
         const PuntoPreciso b = anello[i + 1 == anello.size() ? 0 : i + 1];

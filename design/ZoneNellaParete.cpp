@@ -22,54 +22,75 @@ constexpr double ScartoFile = 0.001;  // cm
 // Side a-b of a zone lies in the wall: split where it meets a side of the
 // outline or of an opening, each piece lies wholly in or out of the wall,
 // as its middle does.
-bool LatoNelMuro(PuntoPreciso a, PuntoPreciso b, const ConfiniZone& c) {
+bool LatoNelMuro(PuntoPreciso a, PuntoPreciso b, const MuroIndicizzato& muro) {
     std::vector<double> tagli{0.0, 1.0};
-    const auto incontri = [&](const Anello& anello) {
-        for (std::size_t i = 0; i < anello.size(); ++i) {
+    const auto incontri = [&](const AnelloIndicizzato& indice) {
+        const std::span<const PuntoPreciso> anello = indice.Punti();
+        // Only a side reaching the level of a-b can meet it.
+        indice.LatiTra(std::min(a.Y, b.Y), std::max(a.Y, b.Y), [&](int lato) {
+            const std::size_t i = static_cast<std::size_t>(lato);
             const PuntoPreciso p = anello[i], q = anello[(i + 1) % anello.size()];
             const double den = (b.X - a.X) * (q.Y - p.Y) - (b.Y - a.Y) * (q.X - p.X);
-            if (den == 0.0) continue;
+            if (den == 0.0) return;
             const double t = ((p.X - a.X) * (q.Y - p.Y) - (p.Y - a.Y) * (q.X - p.X)) / den;
             const double u = ((p.X - a.X) * (b.Y - a.Y) - (p.Y - a.Y) * (b.X - a.X)) / den;
             if (t > 0.0 && t < 1.0 && u >= 0.0 && u <= 1.0) tagli.push_back(t);
-        }
+        });
     };
-    for (const Anello& contorno : c.Contorni) incontri(contorno);
-    for (const Anello& foro : c.Fori) incontri(foro);
+    for (const AnelloIndicizzato& contorno : muro.Contorni()) incontri(contorno);
+    for (const AnelloIndicizzato& foro : muro.Fori()) incontri(foro);
     std::sort(tagli.begin(), tagli.end());
     for (std::size_t k = 0; k + 1 < tagli.size(); ++k) {
         const double t = (tagli[k] + tagli[k + 1]) / 2.0;
-        if (!PuntoNelMuro({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)}, c, ScartoFile))
-            return false;
+        if (!muro.Contiene({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)}, ScartoFile)) return false;
     }
     return true;
 }
 
-// A side traced there and back joins pieces or holes of a zone (a slit): it
-// bounds no part of it.
-bool Fessura(std::span<const PuntoPreciso> zona, std::size_t i) {
-    const PuntoPreciso a = zona[i], b = zona[(i + 1) % zona.size()];
-    for (std::size_t j = 0; j < zona.size(); ++j)
-        if (zona[j] == b && zona[(j + 1) % zona.size()] == a) return true;
-    return false;
-}
+// The sides of a zone traced there and back (slits), which join pieces or
+// holes of it and bound no part of it: sides sorted by their ends, so that
+// each finds its reverse by a search.
+class Fessure {
+public:
+    explicit Fessure(const Anello& zona) : zona_(zona) {
+        for (std::size_t i = 0; i < zona.size(); ++i) lati_.push_back(Lato(i));
+        std::sort(lati_.begin(), lati_.end());
+    }
+
+    [[nodiscard]] bool Fessura(std::size_t i) const {
+        const auto [a, b] = Lato(i);
+        return std::binary_search(lati_.begin(), lati_.end(), std::pair{b, a});
+    }
+
+private:
+    using Chiave = std::pair<double, double>;
+    [[nodiscard]] std::pair<Chiave, Chiave> Lato(std::size_t i) const {
+        const PuntoPreciso a = zona_[i], b = zona_[(i + 1) % zona_.size()];
+        return {{a.X, a.Y}, {b.X, b.Y}};
+    }
+
+    const Anello& zona_;
+    std::vector<std::pair<Chiave, Chiave>> lati_;
+};
 
 // The stored zone lies in the new wall as far as the file can tell: its
 // vertices and the sides that bound it do, and no vertex of the outline or
 // of an opening lies inside it away from its sides (an opening within it).
-bool ZonaNelMuro(std::span<const PuntoPreciso> zona, const ConfiniZone& c) {
+bool ZonaNelMuro(const Anello& zona, const MuroIndicizzato& muro) {
+    const Fessure fessure(zona);
     for (std::size_t i = 0; i < zona.size(); ++i) {
-        if (!PuntoNelMuro(zona[i], c, ScartoFile)) return false;
-        if (!Fessura(zona, i) && !LatoNelMuro(zona[i], zona[(i + 1) % zona.size()], c)) return false;
+        if (!muro.Contiene(zona[i], ScartoFile)) return false;
+        if (!fessure.Fessura(i) && !LatoNelMuro(zona[i], zona[(i + 1) % zona.size()], muro)) return false;
     }
-    const auto entra = [&](const Anello& anello) {
-        return std::any_of(anello.begin(), anello.end(), [&](PuntoPreciso v) {
-            return PosizioneNellAnello(zona, v) == PosizioneInAnello::Dentro &&
-                   DistanzaDalBordo(zona, v) > ScartoFile;
+    const AnelloIndicizzato dentroZona(zona);
+    const auto entra = [&](const AnelloIndicizzato& anello) {
+        return std::any_of(anello.Punti().begin(), anello.Punti().end(), [&](PuntoPreciso v) {
+            return dentroZona.Posizione(v) == PosizioneInAnello::Dentro &&
+                   !(dentroZona.DistanzaEntro(v, ScartoFile) <= ScartoFile);
         });
     };
-    return std::none_of(c.Contorni.begin(), c.Contorni.end(), entra) &&
-           std::none_of(c.Fori.begin(), c.Fori.end(), entra);
+    return std::none_of(muro.Contorni().begin(), muro.Contorni().end(), entra) &&
+           std::none_of(muro.Fori().begin(), muro.Fori().end(), entra);
 }
 
 enum class Taglio { Intatta, Tagliata, Vuota, Indefinita, Fallita };
@@ -81,11 +102,11 @@ struct ZonaTagliata {
 
 // The stored zone i inside the new wall. A ring with slits is no region the
 // geometry takes: its zone in the old wall stands for it.
-ZonaTagliata TagliaZona(const Parete& parete, int i, const ConfiniZone& nuovi, const Parete& prima,
-                        const ConfiniZone& vecchi, const Impostazioni& imp) {
+ZonaTagliata TagliaZona(const Parete& parete, int i, const ConfiniZone& nuovi, const MuroIndicizzato& muro,
+                        const Parete& prima, const ConfiniZone& vecchi, const Impostazioni& imp) {
     const PosizioneArm& pos = parete.Posizioni[i];
     const Anello memorizzato = AnelloPreciso(parete.PoligoniPos[i], pos.UltVerticeZona + 1);
-    if (ZonaNelMuro(memorizzato, nuovi)) return {Taglio::Intatta, {}};
+    if (ZonaNelMuro(memorizzato, muro)) return {Taglio::Intatta, {}};
     std::vector<PezzoZona> prima_pezzi;
     if (AnelloSemplice(memorizzato)) {
         prima_pezzi.push_back({memorizzato, {}});
@@ -120,6 +141,7 @@ void MemorizzaTaglio(Parete& parete, int i, const std::vector<PezzoZona>& pezzi)
 
 ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima, const Impostazioni& imp) {
     const ConfiniZone nuovi = ConfiniDelleZone(parete), vecchi = ConfiniDelleZone(prima);
+    const MuroIndicizzato muro(nuovi);
     ZoneTagliate r;
     std::vector<int> vuote;
     const int ultima = std::min({parete.UltPosizione, static_cast<int>(parete.Posizioni.size()) - 1,
@@ -127,7 +149,7 @@ ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima, const Imp
     for (int i = 0; i <= ultima; ++i) {
         const int tipo = parete.Posizioni[i].Tipo;
         if (tipo != IntegrativaPiu && tipo != IntegrativaMeno) continue;
-        ZonaTagliata taglio = TagliaZona(parete, i, nuovi, prima, vecchi, imp);
+        ZonaTagliata taglio = TagliaZona(parete, i, nuovi, muro, prima, vecchi, imp);
         switch (taglio.Esito) {
             case Taglio::Fallita:
                 return {Esito::Errore("La zona della Pos. " + std::to_string(i + 1) +
@@ -149,8 +171,8 @@ ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima, const Imp
     return r;
 }
 
-bool AnelloNeiConfini(std::span<const PuntoPreciso> anello, const ConfiniZone& confini) {
-    return ZonaNelMuro(anello, confini);
+bool AnelloNeiConfini(const std::vector<PuntoPreciso>& anello, const ConfiniZone& confini) {
+    return ZonaNelMuro(anello, MuroIndicizzato(confini));
 }
 
 bool CambiatiConfiniZone(const Parete& parete, const Parete& prima) {

@@ -2,7 +2,6 @@
 
 #include "model/Esito.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,7 @@ struct ZoneTagliate {
 // True when the ring (a zone's polygon, slits and all, or a perimeter) lies
 // within confini to the file's thousandth of a cm, as a zone that keeps its
 // polygon does.
-[[nodiscard]] bool AnelloNeiConfini(std::span<const PuntoPreciso> anello, const ConfiniZone& confini);
+[[nodiscard]] bool AnelloNeiConfini(const std::vector<PuntoPreciso>& anello, const ConfiniZone& confini);
 
 // True when the outline or the openings that the zones are cut to differ.
 [[nodiscard]] bool CambiatiConfiniZone(const Parete& parete, const Parete& prima);

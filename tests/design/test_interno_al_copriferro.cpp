@@ -5,6 +5,7 @@
 // almost straight (the editor's inserted vertices, nudged off the side or
 // kept at the file's tenth).
 
+#include "design/InternoAlCopriferro.h"
 #include "design/RegioneZona.h"
 
 #include "Sorteggio.h"
