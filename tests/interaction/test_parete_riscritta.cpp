@@ -684,3 +684,32 @@ TEST(ParetiRiscritteCordoli, CordoloSenzaLatoEliminatoEDetto) {
     EXPECT_TRUE(CordoloSulLato(p, 0));
     NelCalcestruzzo(p, s.imp);
 }
+
+// The right side written again at x 1990.3, a tenth that the outline's
+// float, taken from the absolute coordinate, holds only to its own step
+// (150.30005 for 1400.3 less 1250): once the wall file's outline holds over
+// the edited one, the perimeters brought onto it are kept at the file's
+// tenth, so the design saved and opened again is the one in hand. Seen:
+// they took the outline's floats, which the file cannot keep, and the
+// reopened contours moved.
+TEST_F(PareteRiscritta, PerimetriAlDecimoDelFileQuandoVinceIlContornoDelFile) {
+    Progetta(Progetto::ContornoModificato);
+    std::string testo = EsempioRiscritto(Con(ContornoEsempio, 2050, -1, 1990, -1), false);
+    for (int volta = 0; volta < 2; ++volta) testo = Sostituisci(testo, "1990.000 ", "1990.300 ");
+    Riscrivi(testo);
+    Riapri();
+    const Parete& p = s.parete;
+    ASSERT_TRUE(std::any_of(p.Contorno.begin(), p.Contorno.end(), [](Punto v) { return VerticeScritto(v) != v; }))
+        << "the outline holds every vertex at the file's tenth: the case tests nothing";
+    EXPECT_EQ(riapertura.Messaggi()[0], MessaggioContornoAbbandonato(file));
+    ASSERT_EQ(p.NumPuntiEst, p.NumPuntiContorno);
+    for (int i = 0; i <= p.NumPuntiContorno; ++i) {
+        EXPECT_EQ(p.PerimetroEsterno[i], VerticeScritto(p.Contorno[i])) << i;
+        EXPECT_EQ(p.PerimetroInterno[i], VerticeScritto(p.Contorno[i])) << i;
+    }
+    ASSERT_TRUE(SalvaParete(s, file, riapertura).Riuscito());
+    const FotoProgetto foto = Fotografa(p);
+    Riapri();
+    const FotoProgetto riaperto = Fotografa(s.parete);
+    EXPECT_EQ(riaperto, foto) << Differenza(riaperto, foto);
+}
