@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/IntervalliPerFasce.h"
 #include "design/PredicatiEsatti.h"
 
 #include <span>
@@ -10,9 +11,7 @@
 // inside test, a point's nearest sides, a scan line's crossings) looks at
 // the few sides that reach that level rather than at every side. The
 // answers are those of the plain tests over every side. A band holds the
-// sides a horizontal line crosses there, a handful for any wall; the bands
-// are made coarser where long sides would fill too many of them, so that
-// the index never holds more than a few entries a side.
+// sides a horizontal line crosses there, a handful for any wall.
 class AnelloIndicizzato {
 public:
     explicit AnelloIndicizzato(std::span<const PuntoPreciso> anello);
@@ -29,25 +28,12 @@ public:
     // order of their index within each band.
     template <typename F>
     void LatiTra(double y0, double y1, F&& f) const {
-        if (anello_.empty() || !(y1 >= yMin_) || !(y0 <= yMax_)) return;
-        const int prima = Fascia(y0), ultima = Fascia(y1);
-        for (int b = prima; b <= ultima; ++b)
-            for (int k = inizio_[b]; k < inizio_[b + 1]; ++k) {
-                const int lato = lati_[k];
-                // A side is seen in the first band it shares with the range.
-                if (b == prima || Fascia(BassoDelLato(lato)) == b) f(lato);
-            }
+        fasce_.Tra(y0, y1, f);
     }
 
     [[nodiscard]] std::span<const PuntoPreciso> Punti() const { return anello_; }
 
 private:
-    [[nodiscard]] int Fascia(double y) const;
-    [[nodiscard]] double BassoDelLato(int lato) const;
-
     std::vector<PuntoPreciso> anello_;
-    double yMin_ = 0.0, yMax_ = 0.0, altezza_ = 1.0;
-    int fasce_ = 0;
-    std::vector<int> inizio_;  // band b holds lati_[inizio_[b]] to lati_[inizio_[b + 1] - 1]
-    std::vector<int> lati_;
+    IntervalliPerFasce fasce_;
 };

@@ -10,6 +10,7 @@
 #include "drawing/Primitive.h"
 #include "drawing/SolaiPareti.h"
 #include "model/Geometria.h"
+#include "model/IntervalliPerFasce.h"
 #include "model/LimiteScansione.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <utility>
@@ -82,17 +84,48 @@ bool LatoLontanoDallaLinea(const Punto& a, const Punto& b, float xa, float xb, f
     return std::min(a.Y, b.Y) > y + DistanzaSicura || std::max(a.Y, b.Y) < y - DistanzaSicura;
 }
 
+// A closed ring of the bar frame (its last point repeats the first) with
+// its sides filed by height, so that a scan line looks at the few sides
+// that reach its level.
+struct AnelloScansione {
+    std::span<const Punto> Punti;
+    IntervalliPerFasce Fasce;
+    bool Sicuro;  // every vertex within PortataSicura
+
+    explicit AnelloScansione(std::span<const Punto> punti)
+        : Punti(punti), Fasce(AltezzeDeiLati(punti)), Sicuro(std::all_of(punti.begin(), punti.end(), [](Punto p) {
+              return std::fabs(p.X) <= PortataSicura && std::fabs(p.Y) <= PortataSicura;
+          })) {}
+};
+
+std::vector<AnelloScansione> Scansioni(std::initializer_list<std::span<const std::vector<Punto>>> gruppi) {
+    std::vector<AnelloScansione> r;
+    for (const std::span<const std::vector<Punto>> anelli : gruppi)
+        for (const std::vector<Punto>& anello : anelli) r.emplace_back(anello);
+    return r;
+}
+
 // Proper crossings of the scan line (xa, y)-(xb, y) with the sides of a ring.
-void Incroci(const std::vector<Punto>& anello, float xa, float xb, float y,
-             std::vector<float>& incroci) {
-    for (std::size_t s = 0; s + 1 < anello.size(); ++s) {
-        if (LatoLontanoDallaLinea(anello[s], anello[s + 1], xa, xb, y)) continue;
+void Incroci(const AnelloScansione& anello, float xa, float xb, float y, std::vector<float>& incroci) {
+    const std::span<const Punto> punti = anello.Punti;
+    const auto prova = [&](int lato) {
+        const std::size_t s = static_cast<std::size_t>(lato);
+        // The last point closes the ring: no side leaves it.
+        if (s + 1 >= punti.size() || LatoLontanoDallaLinea(punti[s], punti[s + 1], xa, xb, y)) return;
         float xi = 0.0f, yi = 0.0f, xo = 0.0f, yo = 0.0f;
         int stato = 0;
-        IntersezioneSegmenti(xa, y, xb, y, anello[s].X, anello[s].Y, anello[s + 1].X,
-                             anello[s + 1].Y, xi, yi, stato, xo, yo);
+        IntersezioneSegmenti(xa, y, xb, y, punti[s].X, punti[s].Y, punti[s + 1].X, punti[s + 1].Y, xi, yi, stato,
+                             xo, yo);
         if (stato == StatoIntersezione::Interna) incroci.push_back(xi);
-    }
+    };
+    // Where the sides far from the line are passed over anyway, only those
+    // near it are looked at (the reach taken wide of the margin).
+    const bool lontaniSaltati = anello.Sicuro && std::fabs(y) <= PortataSicura && std::fabs(xa) <= PortataSicura &&
+                                std::fabs(xb) <= PortataSicura && xb - xa >= LineaMinima;
+    if (lontaniSaltati)
+        anello.Fasce.Tra(y - 2.0 * DistanzaSicura, y + 2.0 * DistanzaSicura, prova);
+    else
+        for (std::size_t s = 0; s < punti.size(); ++s) prova(static_cast<int>(s));
 }
 
 // Sweeps one layer: calls barra(a, c, y) for every bar, which runs from a to
@@ -107,20 +140,18 @@ void PercorriBarre(const Parete& parete, const ContornoRuotato& zona, int direzi
     const TrattoScansione tratto = TrattoStrato(parete, direzione);
     const float fine = tratto.Max;
     const RegioneMuro regione{zona.Contorno, zona.Fori, &zona.Portata};
+    const std::vector<AnelloScansione> anelli = Scansioni({std::span(&zona.Contorno, 1), zona.Fori});
+    const std::vector<AnelloScansione> anelliPortata = Scansioni({zona.Portata.Pezzi, zona.Portata.Buchi});
     std::vector<float> incroci, portata;
     std::vector<std::pair<float, float>> barre;
     float y = PrimaLineaNelTratto(box.Ymin + 1.0f, passo, tratto.Min);
     do {
         incroci.clear();
-        Incroci(zona.Contorno, xa, xb, y, incroci);
-        for (const std::vector<Punto>& foro : zona.Fori) Incroci(foro, xa, xb, y, incroci);
+        for (const AnelloScansione& anello : anelli) Incroci(anello, xa, xb, y, incroci);
         std::sort(incroci.begin(), incroci.end());
         incroci.erase(std::unique(incroci.begin(), incroci.end()), incroci.end());
         portata.clear();
-        for (const std::vector<Punto>& anello : zona.Portata.Pezzi)
-            Incroci(anello, xa, xb, y, portata);
-        for (const std::vector<Punto>& anello : zona.Portata.Buchi)
-            Incroci(anello, xa, xb, y, portata);
+        for (const AnelloScansione& anello : anelliPortata) Incroci(anello, xa, xb, y, portata);
         AggiungiIncrociPortata(incroci, portata);
 
         // A line through a vertex of the contour loses a crossing there, and

@@ -46,7 +46,7 @@ FiltroBaricentri::FiltroBaricentri(const Parete& parete) {
 }
 
 void FiltroBaricentri::AggiungiPoligono(const std::vector<Punto>& vertici) {
-    Poligono poligono{lati_.size(), lati_.size()};
+    Poligono poligono{lati_.size(), lati_.size(), IntervalliPerFasce({})};
     const std::size_t n = vertici.size();
     for (std::size_t i = 0; i < n; ++i) {
         Lato l;
@@ -85,6 +85,12 @@ void FiltroBaricentri::PreparaPendenze() {
         l.PendenzaMin = std::min(a, b);
         l.PendenzaMax = std::max(a, b);
         pendenzaMassima_ = std::max({pendenzaMassima_, std::fabs(a), std::fabs(b)});
+    }
+    for (Poligono& poligono : poligoni_) {
+        std::vector<IntervalliPerFasce::Intervallo> pendenze;
+        for (std::size_t i = poligono.Primo; i < poligono.Fine; ++i)
+            pendenze.push_back({lati_[i].PendenzaMin, lati_[i].PendenzaMax});
+        poligono.Pendenze = IntervalliPerFasce(pendenze);
     }
 }
 
@@ -171,18 +177,24 @@ bool FiltroBaricentri::Attraversa(const Lato& l, const Punto& g) const {
 
 bool FiltroBaricentri::Dentro(const Poligono& poligono, const Raggio& raggio) const {
     int attraversamenti = 0;
-    for (std::size_t i = poligono.Primo; i < poligono.Fine; ++i) {
+    const auto esamina = [&](std::size_t i) {
         const Lato& l = lati_[i];
         if (raggio.Valido) {
-            if (l.PendenzaMax < raggio.PendenzaMin || l.PendenzaMin > raggio.PendenzaMax) continue;
+            if (l.PendenzaMax < raggio.PendenzaMin || l.PendenzaMin > raggio.PendenzaMax) return;
             const Esito esito = Classifica(l, raggio);
             if (esito != Esito::Incerto) {
                 attraversamenti += esito == Esito::Attraversa;
-                continue;
+                return;
             }
         }
         attraversamenti += Attraversa(l, raggio.G);
-    }
+    };
+    // A valid ray passes every side whose slopes all lie beside its own.
+    if (raggio.Valido)
+        poligono.Pendenze.Tra(raggio.PendenzaMin, raggio.PendenzaMax,
+                              [&](int k) { esamina(poligono.Primo + static_cast<std::size_t>(k)); });
+    else
+        for (std::size_t i = poligono.Primo; i < poligono.Fine; ++i) esamina(i);
     return attraversamenti % 2 == 1;
 }
 

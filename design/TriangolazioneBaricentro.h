@@ -6,10 +6,13 @@
 // The reference point lies left of every side, so a side whose two ends are
 // both clearly steeper, or both clearly flatter, than the ray as seen from it
 // lies on one side of the ray's line and is passed over by slopes alone. The
-// two or three sides a polygon has left are classified by the cross products
+// sides whose slopes can meet the ray's are found by their slopes' bands
+// rather than by a look at every side; the two or three a polygon has left
+// are classified by the cross products
 // of the ray test computed here, where their roundings cannot change a sign
 // or a tolerance; a side too close to call goes to the ray test itself.
 
+#include "model/IntervalliPerFasce.h"
 #include "model/Parete.h"
 #include "model/Punto.h"
 
@@ -37,6 +40,8 @@ private:
     struct Poligono {
         std::size_t Primo = 0;
         std::size_t Fine = 0;
+        // The slopes of its sides, for the sides a ray's slopes can meet.
+        IntervalliPerFasce Pendenze{{}};
     };
     // The ray from one centroid to the reference point, with the bounds of
     // the roundings of every product computed on it.

@@ -109,12 +109,12 @@ void Catena(Parete& parete, LatoCatena lato, std::span<const Punto> punti, float
     }
 }
 
-// Exchange sort on one coordinate, in the order the chains rely on for ties.
+// Sorted on one coordinate. Points of one level keep the outermost of
+// them, and points of one level and one depth are one point: the chains
+// come out the same whatever order ties take.
 template <typename Chiave>
 void OrdinaPunti(std::vector<Punto>& punti, Chiave chiave) {
-    for (std::size_t i = 0; i < punti.size(); ++i)
-        for (std::size_t j = i + 1; j < punti.size(); ++j)
-            if (chiave(punti[j]) < chiave(punti[i])) std::swap(punti[i], punti[j]);
+    std::stable_sort(punti.begin(), punti.end(), [&](const Punto& a, const Punto& b) { return chiave(a) < chiave(b); });
 }
 
 // The outer perimeter with its closing copy, the slab tops at both sides of

@@ -20,38 +20,43 @@ bool SulLato(const Punto& a, const Punto& b, const Punto& p) {
     return ex * ex + ey * ey <= t * t;
 }
 
-enum class PosizioneAnello { Fuori, SulBordo, Dentro };
+}  // namespace
 
-// Where p lies against the ring: on it near a side, else by the even-odd rule.
-PosizioneAnello PosizioneInAnello(std::span<const Punto> anello, Punto p) {
-    bool dentro = false;
-    const std::size_t n = anello.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const Punto& a = anello[j];
-        const Punto& b = anello[i];
-        if (SulLato(a, b, p)) return PosizioneAnello::SulBordo;
-        if ((a.Y > p.Y) == (b.Y > p.Y)) continue;
+RegioneMuro::RegioneMuro(std::span<const Punto> contorno, std::span<const std::vector<Punto>> fori,
+                         const PortataArmatura* portata)
+    : contorno_(contorno), limita_(portata != nullptr && portata->Limita) {
+    for (const std::vector<Punto>& foro : fori) fori_.emplace_back(foro);
+    if (!limita_) return;
+    for (const std::vector<Punto>& pezzo : portata->Pezzi) pezzi_.emplace_back(pezzo);
+    for (const std::vector<Punto>& buco : portata->Buchi) buchi_.emplace_back(buco);
+}
+
+// Where p lies against the ring: on it near a side, else by the even-odd
+// rule. A side out of reach of p's level is neither (the reach taken
+// wide of the tolerance, against its rounding).
+RegioneMuro::Posizione RegioneMuro::Dove(const Anello& anello, Punto p) {
+    bool dentro = false, bordo = false;
+    const std::size_t n = anello.Punti.size();
+    anello.Fasce.Tra(p.Y - 2.0 * TolleranzaBordo, p.Y + 2.0 * TolleranzaBordo, [&](int lato) {
+        const Punto& a = anello.Punti[static_cast<std::size_t>(lato)];
+        const Punto& b = anello.Punti[(static_cast<std::size_t>(lato) + 1) % n];
+        if (SulLato(a, b, p)) bordo = true;
+        if (bordo || (a.Y > p.Y) == (b.Y > p.Y)) return;
         const double x = a.X + (static_cast<double>(p.Y) - a.Y) * (static_cast<double>(b.X) - a.X) /
                                    (static_cast<double>(b.Y) - a.Y);
         if (p.X < x) dentro = !dentro;
-    }
-    return dentro ? PosizioneAnello::Dentro : PosizioneAnello::Fuori;
+    });
+    if (bordo) return Posizione::SulBordo;
+    return dentro ? Posizione::Dentro : Posizione::Fuori;
 }
 
-}  // namespace
-
 bool RegioneMuro::Contiene(Punto p) const {
-    if (PosizioneInAnello(Contorno, p) == PosizioneAnello::Fuori) return false;
-    const auto dentro = [&](const std::vector<Punto>& foro) {
-        return PosizioneInAnello(foro, p) == PosizioneAnello::Dentro;
-    };
-    if (std::any_of(Fori.begin(), Fori.end(), dentro)) return false;
-    if (Portata == nullptr || !Portata->Limita) return true;
-    const auto inPezzo = [&](const std::vector<Punto>& pezzo) {
-        return PosizioneInAnello(pezzo, p) != PosizioneAnello::Fuori;
-    };
-    return std::any_of(Portata->Pezzi.begin(), Portata->Pezzi.end(), inPezzo) &&
-           std::none_of(Portata->Buchi.begin(), Portata->Buchi.end(), dentro);
+    if (Dove(contorno_, p) == Posizione::Fuori) return false;
+    const auto dentro = [&](const Anello& foro) { return Dove(foro, p) == Posizione::Dentro; };
+    if (std::any_of(fori_.begin(), fori_.end(), dentro)) return false;
+    if (!limita_) return true;
+    const auto inPezzo = [&](const Anello& pezzo) { return Dove(pezzo, p) != Posizione::Fuori; };
+    return std::any_of(pezzi_.begin(), pezzi_.end(), inPezzo) && std::none_of(buchi_.begin(), buchi_.end(), dentro);
 }
 
 void AggiungiIncrociPortata(std::vector<float>& incroci, std::span<const float> portata) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/IntervalliPerFasce.h"
 #include "model/PortataArmatura.h"
 #include "model/Punto.h"
 
@@ -21,11 +22,13 @@
 inline constexpr double TolleranzaBordo = 0.001;
 
 // A contour and its openings, in one frame; and the bound of the reinforcement
-// in the same frame, none when it is null or bounds nothing.
-struct RegioneMuro {
-    std::span<const Punto> Contorno;
-    std::span<const std::vector<Punto>> Fori;
-    const PortataArmatura* Portata = nullptr;
+// in the same frame, none when it is null or bounds nothing. The rings are
+// the caller's and must outlive it; their sides are filed by height, so
+// that a point is tested against the few sides that reach its level.
+class RegioneMuro {
+public:
+    RegioneMuro(std::span<const Punto> contorno, std::span<const std::vector<Punto>> fori,
+                const PortataArmatura* portata = nullptr);
 
     // Inside the contour or on it, and inside no opening; within the bound:
     // inside or on one of its pieces, inside none of its holes (on a side is
@@ -33,6 +36,20 @@ struct RegioneMuro {
     // of their first point): a line running along a side of any lies in the
     // concrete, as a bar at the cover does.
     [[nodiscard]] bool Contiene(Punto p) const;
+
+private:
+    struct Anello {
+        std::span<const Punto> Punti;
+        IntervalliPerFasce Fasce;
+
+        explicit Anello(std::span<const Punto> punti) : Punti(punti), Fasce(AltezzeDeiLati(punti)) {}
+    };
+    enum class Posizione { Fuori, SulBordo, Dentro };
+    [[nodiscard]] static Posizione Dove(const Anello& anello, Punto p);
+
+    Anello contorno_;
+    std::vector<Anello> fori_, pezzi_, buchi_;
+    bool limita_ = false;
 };
 
 // Adds the crossings of the bound, portata, to the ascending crossings of a
