@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <ranges>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -39,7 +38,7 @@ std::vector<int> CordoliSenzaLato(const Parete& parete, const Parete& prima) {
 // opened, and whether it was a ring beam or a zone.
 struct Eliminata {
     int Numero = 0;
-    bool Cordolo = false;
+    bool DiCordolo = false;
 
     auto operator<=>(const Eliminata&) const = default;
 };
@@ -129,7 +128,7 @@ Esito AdattaAlContornoDelFile(Parete& parete, const AnelliParete& abbandonati, C
                                                                    : MessaggioArmaturaFuoriDalContorno(percorsoParete),
                        "Attenzione!", IconaMessaggio::Esclamazione);
     for (const Eliminata& e : eliminate)
-        finestra.Messaggio(e.Cordolo ? MessaggioCordoloEliminato(e.Numero) : MessaggioZonaEliminata(e.Numero),
+        finestra.Messaggio(e.DiCordolo ? MessaggioCordoloEliminato(e.Numero) : MessaggioZonaEliminata(e.Numero),
                            "Attenzione!", IconaMessaggio::Esclamazione);
     return Esito::Ok();
 }
