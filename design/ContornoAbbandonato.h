@@ -41,10 +41,11 @@ enum class CausaAdattamento {
 // perimeters of AnelliSulContornoDelFile; the ring beams follow their sides
 // there by geometry (design/CordoliPerimetro.h) and the zones are cut to the
 // wall (design/ZoneNellaParete.h); a ring beam whose side is gone is
-// removed, as a zone left outside the wall is. The engineer is told why the
-// outline changed, then of each removal by its number. A zone that cannot be
-// fitted to the wall gives the failure, with parete part way: the caller
-// drops it.
+// removed, as a zone left outside the wall is (one that lay on no side
+// already keeps its stored geometry). The engineer is told why the outline
+// changed, then of each removal by its number as the design was opened. A
+// zone that cannot be fitted to the wall gives the failure, with parete part
+// way: the caller drops it.
 [[nodiscard]] Esito AdattaAlContornoDelFile(Parete& parete, const AnelliParete& abbandonati, CausaAdattamento causa,
                                             const Impostazioni& imp, InterfacciaFinestra& finestra,
                                             const std::string& percorsoParete);
