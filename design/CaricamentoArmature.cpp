@@ -10,6 +10,7 @@
 #include "model/Finestra.h"
 #include "model/LettoreSequenziale.h"
 #include "model/Parete.h"
+#include "model/RegolaContorno.h"
 #include "model/StatoInterfaccia.h"
 
 #include <array>
@@ -56,6 +57,20 @@ int VersioneDelFormato(double versione) {
     return versione < 0.0 ? -1 : static_cast<int>(std::ceil(versione));
 }
 
+// The design read stands on the wall file's outline, or is fitted to it: it
+// was recorded as made on another one; or, written before that was recorded
+// and beside a wall file that its date does not vouch for, it does not fit
+// the wall file's outline.
+Esito AdattaSeFuori(Parete& letta, const RiscontroContorno& riscontro, bool stessaData, const Impostazioni& imp,
+                    InterfacciaFinestra& finestra, const std::string& percorsoParete) {
+    if (riscontro.Abbandonati)
+        return AdattaAlContornoDelFile(letta, *riscontro.Abbandonati, CausaAdattamento::ContornoCambiato, imp,
+                                       finestra, percorsoParete);
+    if (riscontro.Registrato || stessaData || !ProgettoFuoriDalContorno(letta)) return Esito::Ok();
+    return AdattaAlContornoDelFile(letta, AnelliDi(letta), CausaAdattamento::ArmaturaFuori, imp, finestra,
+                                   percorsoParete);
+}
+
 }  // namespace
 
 Esito CaricaArmature(Parete& parete, StatoInterfaccia& stato, const Impostazioni& imp,
@@ -79,12 +94,14 @@ Esito CaricaArmature(Parete& parete, StatoInterfaccia& stato, const Impostazioni
         return rifiuta(Esito::Errore(*motivo));
     const int versione = VersioneDelFormato(dichiarata);
 
+    // Whether the wall file is the very one the design was saved with, as
+    // far as its date tells: a file without a date line cannot tell.
+    bool stessaData = false;
     if (versione > 3) {
         std::string data = lettore->LeggiRiga();
         // A file cut before its date is told by the reader below, not asked about.
-        if (!lettore->InErrore() && !ConfrontaDate(data, parete.DataFileSet) &&
-            !ConservaArmatura(finestra, percorsoParete))
-            return Esito::Ok();
+        stessaData = !lettore->InErrore() && ConfrontaDate(data, parete.DataFileSet);
+        if (!lettore->InErrore() && !stessaData && !ConservaArmatura(finestra, percorsoParete)) return Esito::Ok();
     }
 
     // A file without a version line is of the oldest format.
@@ -92,13 +109,12 @@ Esito CaricaArmature(Parete& parete, StatoInterfaccia& stato, const Impostazioni
         Esito esito = LeggiArmatureVecchie(parete, imp, file);
         if (!esito.Riuscito()) return rifiuta(std::move(esito));
     } else {
-        // Read into a copy: a kept outline that gives way fits the design
-        // to the wall file's outline before the wall takes it.
+        // Read into a copy: a design that does not stand on the wall file's
+        // outline is fitted to it before the wall takes it.
         Parete letta = parete;
-        std::optional<AnelliParete> abbandonati;
-        Esito esito = LeggiArmature(letta, file, versione, &abbandonati);
-        if (esito.Riuscito() && abbandonati)
-            esito = AdattaAlContornoDelFile(letta, *abbandonati, imp, finestra, percorsoParete);
+        RiscontroContorno riscontro;
+        Esito esito = LeggiArmature(letta, file, versione, &riscontro);
+        if (esito.Riuscito()) esito = AdattaSeFuori(letta, riscontro, stessaData, imp, finestra, percorsoParete);
         if (!esito.Riuscito()) return rifiuta(std::move(esito));
         parete = std::move(letta);
     }

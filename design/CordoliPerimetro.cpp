@@ -50,15 +50,18 @@ std::optional<double> DistanzaAccanto(Punto a, Punto b, Punto c, Punto d) {
 // the nearest of those that run beside it (DistanzaAccanto) and have no
 // other old side nearer, so that a side a beam's own side merely lies
 // across from (an inner side of a U, a step joined to the next) keeps its
-// own beam alone. -1 when there is none, or when the side still lies along
-// the perimeter, its ends and its middle (it was split or joined to the
-// next one, and a ring beam on it lies on the edge as it stands).
-int LatoParallelo(std::span<const Punto> dopo, int n, std::span<const Punto> prima, int numPrima, int j) {
+// own beam alone. -1 when there is none, or, after an edit, when the side
+// still lies along the perimeter, its ends and its middle (it was split or
+// joined to the next one, and a ring beam on it lies on the edge as it
+// stands); on another outline the side it lies along is its own.
+int LatoParallelo(std::span<const Punto> dopo, int n, std::span<const Punto> prima, int numPrima, int j,
+                  NuovoPerimetro nuovo) {
     constexpr double SulBordo = 0.1;  // cm, the tenth the files keep
     const Punto a = prima[j], b = prima[j + 1];
     const Punto medio{(a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f};
     const std::vector<PuntoPreciso> perimetro = AnelloPreciso(std::vector<Punto>(dopo.begin(), dopo.end()), n);
-    if (std::ranges::all_of(std::array{a, b, medio},
+    if (nuovo == NuovoPerimetro::Modificato &&
+        std::ranges::all_of(std::array{a, b, medio},
                             [&](Punto p) { return DistanzaDalBordo(perimetro, {p.X, p.Y}) < SulBordo; }))
         return -1;
     int migliore = -1;
@@ -126,7 +129,7 @@ Corrispondenza CorrispondenzaVertici(std::span<const Punto> prima, std::span<con
 
 // The index in the new outer perimeter of side j of prima, -1 when it is gone.
 int LatoDopo(const Parete& parete, std::span<const Punto> prima, int numPrima, int j,
-             const Corrispondenza& corrispondenza) {
+             const Corrispondenza& corrispondenza, NuovoPerimetro nuovo) {
     const int n = parete.NumPuntiEst;
     const std::span<const Punto> dopo = parete.PerimetroEsterno;
     if (j < 0 || j >= numPrima || static_cast<int>(prima.size()) <= numPrima ||
@@ -138,7 +141,10 @@ int LatoDopo(const Parete& parete, std::span<const Punto> prima, int numPrima, i
         return j;
     const int k = LatoTraEstremi(dopo.first(n + 1), n, prima[j], prima[j + 1]);
     if (k >= 0) return k;
-    if (n != numPrima) return LatoParallelo(dopo.first(n + 1), n, prima, numPrima, j);
+    // Vertices of another outline are no edit of the old ones: an index
+    // kept says nothing of where a side went.
+    if (n != numPrima || nuovo == NuovoPerimetro::AltroContorno)
+        return LatoParallelo(dopo.first(n + 1), n, prima, numPrima, j, nuovo);
     return corrispondenza.Lato(j, n);
 }
 
@@ -171,12 +177,12 @@ void PosaBandaCordolo(PosizioneArm& pos, std::vector<Punto>& poligono, const Ban
     poligono.assign(banda.Poligono.begin(), banda.Poligono.end());
 }
 
-bool CordoliSeguonoPerimetro(Parete& parete, std::span<const Punto> prima, int numPrima) {
+bool CordoliSeguonoPerimetro(Parete& parete, std::span<const Punto> prima, int numPrima, NuovoPerimetro nuovo) {
     if (std::ranges::equal(parete.PerimetroEsterno, prima) && parete.NumPuntiEst == numPrima)
         return false;
     const int n = parete.NumPuntiEst;
     const Corrispondenza corrispondenza =
-        n == numPrima && n > 0 && static_cast<int>(prima.size()) >= n &&
+        n == numPrima && nuovo == NuovoPerimetro::Modificato && n > 0 && static_cast<int>(prima.size()) >= n &&
                 static_cast<int>(parete.PerimetroEsterno.size()) >= n
             ? CorrispondenzaVertici(prima.first(n), std::span(parete.PerimetroEsterno).first(n), n)
             : Corrispondenza{};
@@ -185,7 +191,7 @@ bool CordoliSeguonoPerimetro(Parete& parete, std::span<const Punto> prima, int n
     for (int i = 0; i <= ultima; ++i) {
         const PosizioneArm& pos = parete.Posizioni[i];
         if (pos.Tipo != Cordolo || pos.PoligonoLato >= 0) continue;
-        const int lato = LatoDopo(parete, prima, numPrima, pos.LatoPerimetro, corrispondenza);
+        const int lato = LatoDopo(parete, prima, numPrima, pos.LatoPerimetro, corrispondenza, nuovo);
         if (lato >= 0) SegueLato(parete, i, lato);
     }
     TrovaLatiCordoli(parete);

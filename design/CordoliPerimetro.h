@@ -13,6 +13,11 @@ struct PosizioneArm;
 // band with its box, the direction of the side and the polygon (5 points).
 void PosaBandaCordolo(PosizioneArm& pos, std::vector<Punto>& poligono, const BandaCordolo& banda);
 
+// How the new outer perimeter came from the old one: an edit of it (the
+// editor, a band), or another outline's (a wall file the analysis wrote
+// again, whose outline holds), which keeps no index of the old one.
+enum class NuovoPerimetro { Modificato, AltroContorno };
+
 // After a change wrote the outer perimeter, which was prima (numPrima
 // vertices, closed): each ring beam on it follows its side, built again
 // there as its dialog's "Ok" builds it (band, polygon, leader and label),
@@ -26,8 +31,11 @@ void PosaBandaCordolo(PosizioneArm& pos, std::vector<Punto>& poligono, const Ban
 // nearer of two joined, keeps its own). A ring beam whose side is gone (a
 // new count and no such side, a side split or joined to the next one whose
 // ends still lie on the edge, or one whose ends are one point) stays where
-// it was. Then every ring beam takes its side, cover and direction as
+// it was. Another outline's perimeter is searched by geometry alone,
+// whatever its count: the nearest side beside it, also the one a side now
+// lies along. Then every ring beam takes its side, cover and direction as
 // reopening the saved file gives them, so that the design in memory is the
 // one the file brings back. False, changing nothing, when the
 // outer perimeter is as it was.
-bool CordoliSeguonoPerimetro(Parete& parete, std::span<const Punto> prima, int numPrima);
+bool CordoliSeguonoPerimetro(Parete& parete, std::span<const Punto> prima, int numPrima,
+                             NuovoPerimetro nuovo = NuovoPerimetro::Modificato);

@@ -171,6 +171,10 @@ ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima, const Imp
     return r;
 }
 
+bool AnelloNeiConfini(const std::vector<PuntoPreciso>& anello, const ConfiniZone& confini) {
+    return ZonaNelMuro(anello, MuroIndicizzato(confini));
+}
+
 bool CambiatiConfiniZone(const Parete& parete, const Parete& prima) {
     return parete.Confini != prima.Confini;
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+struct ConfiniZone;
 struct Parete;
+struct PuntoPreciso;
 struct Impostazioni;
 
 // What cutting the zones to a changed wall did.
@@ -28,6 +30,11 @@ struct ZoneTagliate {
 // inside a change, whose guard turns a library fault into a refused change.
 [[nodiscard]] ZoneTagliate TagliaZoneAllaParete(Parete& parete, const Parete& prima,
                                                 const Impostazioni& imp);
+
+// True when the ring (a zone's polygon, slits and all, or a perimeter) lies
+// within confini to the file's thousandth of a cm, as a zone that keeps its
+// polygon does.
+[[nodiscard]] bool AnelloNeiConfini(const std::vector<PuntoPreciso>& anello, const ConfiniZone& confini);
 
 // True when the outline or the openings that the zones are cut to differ.
 [[nodiscard]] bool CambiatiConfiniZone(const Parete& parete, const Parete& prima);

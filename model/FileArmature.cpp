@@ -8,10 +8,12 @@
 #include "model/LimitiFile.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
+#include "model/Poligoni.h"
 #include "model/RegolaContorno.h"
 #include "model/RigaZone.h"
 #include "model/ScritturaAtomica.h"
 #include "model/Sezioni.h"
+#include "model/SpostaProgetto.h"
 #include "model/Testo.h"
 
 #include <algorithm>
@@ -264,55 +266,94 @@ std::optional<ArmatureLette> LeggiContenuto(LettoreSequenziale& lettore, const P
     return letto;
 }
 
-// A ring the file keeps after the transverse walls, opened by the line
-// parola: nothing when the next line is another one, which is read past, as
-// before the ring was kept.
+// The rings the file keeps after the transverse walls: the outline of the
+// design, then the wall file's outline it was made on, each opened by its
+// line. A line that opens neither is read past, as before the rings were kept.
 struct AnelloLetto {
     std::vector<Punto> Punti;
     int Riga = 0;  // the line of its vertex count
 };
 
-std::optional<AnelloLetto> LeggiAnelloDopo(LettoreSequenziale& lettore, const char* parola,
-                                           const std::string& nome) {
-    if (lettore.InErrore() || lettore.FineFile()) return std::nullopt;
-    const std::string riga = lettore.LeggiRiga();
+struct AnelliConservati {
+    std::optional<AnelloLetto> Contorno, Originale;
+};
+
+bool RigaDiApertura(const std::string& riga, const char* parola) {
     const std::size_t inizio = riga.find_first_not_of(" \t");
     const std::size_t fine = riga.find_last_not_of(" \t");
-    if (inizio == std::string::npos || !UgualiSenzaMaiuscole(riga.substr(inizio, fine - inizio + 1), parola))
-        return std::nullopt;
+    return inizio != std::string::npos && UgualiSenzaMaiuscole(riga.substr(inizio, fine - inizio + 1), parola);
+}
+
+AnelloLetto LeggiAnello(LettoreSequenziale& lettore, const std::string& nome) {
     AnelloLetto anello;
     int vertici = 0;
     anello.Riga = LeggiPerimetro(lettore, nome, anello.Punti, vertici, false);
     return anello;
 }
 
-// Written when the outline is not the wall file's, followed by the wall
-// file's as it stands, which the outline was made on.
+AnelliConservati LeggiAnelliConservati(LettoreSequenziale& lettore) {
+    AnelliConservati anelli;
+    const auto prossima = [&] {
+        return lettore.InErrore() || lettore.FineFile() ? std::string() : lettore.LeggiRiga();
+    };
+    std::string riga = prossima();
+    if (RigaDiApertura(riga, RigaContorno)) {
+        anelli.Contorno = LeggiAnello(lettore, NomeAnello(AnelloParete::Contorno));
+        riga = prossima();
+    }
+    if (RigaDiApertura(riga, RigaContornoOriginale)) anelli.Originale = LeggiAnello(lettore, "contorno originale");
+    return anelli;
+}
+
+// The outline of the design when it is not the wall file's, then the wall
+// file's as it stands, which the design is made on.
 void ScriviContorno(std::string& testo, const Parete& parete) {
+    if (parete.ContornoDelFile.empty()) return;
     const std::vector<Punto> contorno = AnelloChiuso(parete.Contorno, parete.NumPuntiContorno);
-    if (parete.ContornoDelFile.empty() || contorno.empty() || StessoAnello(contorno, parete.ContornoDelFile))
-        return;
-    AggiungiRiga(testo, RigaContorno);
-    ScriviPerimetro(testo, contorno, static_cast<int>(contorno.size()) - 1);
+    if (!contorno.empty() && !StessoAnello(contorno, parete.ContornoDelFile)) {
+        AggiungiRiga(testo, RigaContorno);
+        ScriviPerimetro(testo, contorno, static_cast<int>(contorno.size()) - 1);
+    }
     AggiungiRiga(testo, RigaContornoOriginale);
     ScriviPerimetro(testo, parete.ContornoDelFile, static_cast<int>(parete.ContornoDelFile.size()) - 1);
 }
 
-// The outline the design stands on: the one the file keeps, else the wall
-// file's own (or the wall's as it stands, for a wall that no file gave).
-std::vector<Punto> ContornoDelProgetto(const Parete& parete, const std::optional<AnelloLetto>& contorno) {
+// The wall file's outline the design was made on, in the wall's frame: the
+// one the file records, clockwise as every outline is kept, when it is
+// another ring than the wall file's own; else the wall file's own (empty for
+// a wall that no file gave).
+struct ContornoDiPartenza {
+    std::vector<Punto> Punti;
+    bool Cambiato = false;
+};
+
+ContornoDiPartenza ContornoDiPartenzaDi(const Parete& parete, const std::optional<AnelloLetto>& originale) {
+    if (!originale || parete.ContornoDelFile.empty()) return {parete.ContornoDelFile, false};
+    std::vector<Punto> registrato = originale->Punti;
+    if (!PuntiInSensoOrario(registrato)) InvertiPunti(registrato);
+    if (StessoAnello(registrato, parete.ContornoDelFile)) return {parete.ContornoDelFile, false};
+    return {std::move(registrato), true};
+}
+
+// The outline the design stands on: the one the file keeps, else the one it
+// was made on (or the wall's as it stands, for a wall that no file gave).
+std::vector<Punto> ContornoDelProgetto(const Parete& parete, const ContornoDiPartenza& partenza,
+                                       const std::optional<AnelloLetto>& contorno) {
     if (contorno) return contorno->Punti;
-    if (!parete.ContornoDelFile.empty()) return parete.ContornoDelFile;
+    if (!partenza.Punti.empty()) return partenza.Punti;
     return AnelloChiuso(parete.Contorno, parete.NumPuntiContorno);
 }
 
-// The outline and the perimeters read, made to keep their rule, or the
-// reader in error at the line of the ring at fault.
+// The outline and the perimeters read, made to keep their rule beside the
+// outline the design was made on, or the reader in error at the line of the
+// ring at fault.
 AnelliParete AnelliLetti(LettoreSequenziale& lettore, ArmatureLette& letto, const Parete& parete,
-                         const std::optional<AnelloLetto>& contorno) {
-    AnelliParete anelli = AnelliDi(ContornoDelProgetto(parete, contorno), letto.progetto);
-    const RegolaContorno regola = RendiContornoRegolare(anelli, parete.ContornoDelFile);
+                         const AnelliConservati& conservati, const ContornoDiPartenza& partenza) {
+    AnelliParete anelli = AnelliDi(ContornoDelProgetto(parete, partenza, conservati.Contorno), letto.progetto);
+    const RegolaContorno regola = RendiContornoRegolare(anelli, partenza.Punti);
     if (!regola.Rispettata) {
+        const std::optional<AnelloLetto>& contorno =
+            conservati.Contorno || !partenza.Cambiato ? conservati.Contorno : conservati.Originale;
         const int riga = regola.Anello == AnelloParete::Esterno   ? letto.RigaEsterno
                          : regola.Anello == AnelloParete::Interno ? letto.RigaInterno
                          : contorno                               ? contorno->Riga
@@ -322,6 +363,32 @@ AnelliParete AnelliLetti(LettoreSequenziale& lettore, ArmatureLette& letto, cons
     }
     ImpostaPerimetri(letto.progetto, anelli);
     return anelli;
+}
+
+// The file's origin rounded to the thousandth it is written with, less the
+// wall's: what the design moves by into the wall file's frame.
+double DifferenzaOrigini(double file, double parete) { return std::nearbyint((file - parete) * 1000.0) / 1000.0; }
+
+// The design read in the frame of the file's origin, brought into the wall
+// file's (with the rings kept beside it); the reader in error when that
+// takes it beyond the ranges the file reads back. A wall that no file gave
+// takes the file's origin instead.
+void NelRiferimentoDellaParete(LettoreSequenziale& lettore, ArmatureLette& letto, AnelliConservati& conservati,
+                               const Parete& parete) {
+    if (parete.ContornoDelFile.empty()) return;
+    const double dx = DifferenzaOrigini(letto.OrigineX, parete.OrigineX);
+    const double dy = DifferenzaOrigini(letto.OrigineY, parete.OrigineY);
+    letto.OrigineX = parete.OrigineX;
+    letto.OrigineY = parete.OrigineY;
+    if (dx == 0.0 && dy == 0.0) return;
+    std::optional<std::string> fuori = SpostaProgetto(letto.progetto, dx, dy);
+    for (std::optional<AnelloLetto>* anello : {&conservati.Contorno, &conservati.Originale})
+        if (*anello && !fuori) fuori = SpostaAnello((*anello)->Punti, dx, dy);
+    if (fuori)
+        lettore.SegnalaErrore("L'origine della parete nel file delle armature dista (" + FormatoDecDoppia(dx, 3) +
+                              ", " + FormatoDecDoppia(dy, 3) +
+                              ") cm da quella del file della parete: riportata su di essa, l'armatura esce "
+                              "dall'intervallo ammesso (" + *fuori + ").");
 }
 
 std::string ErroreLettura(const std::string& percorso, const std::string& motivo) {
@@ -441,20 +508,20 @@ Esito ScriviArmature(const Parete& parete, const std::string& percorso, Persiste
 namespace {
 
 Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::string& percorso,
-                     int versione, std::optional<AnelliParete>* abbandonati) {
+                     int versione, RiscontroContorno* riscontro) {
     if (versione < 0 || versione > VersioneArmature)
         return Esito::Errore(
             ErroreLettura(percorso, "Versione " + std::to_string(versione) + " non gestita."),
             CodiceArmature::Danneggiato);
     int numero = 0;
     std::optional<ArmatureLette> letto = LeggiContenuto(lettore, parete, versione, numero);
-    std::optional<AnelloLetto> contorno, originale;
-    if (letto && versione > 6) {
-        contorno = LeggiAnelloDopo(lettore, RigaContorno, NomeAnello(AnelloParete::Contorno));
-        if (contorno) originale = LeggiAnelloDopo(lettore, RigaContornoOriginale, "contorno originale");
-    }
+    AnelliConservati conservati;
+    if (letto && versione > 6) conservati = LeggiAnelliConservati(lettore);
+    // One frame before anything is compared: the wall file's.
+    if (letto && !lettore.InErrore()) NelRiferimentoDellaParete(lettore, *letto, conservati, parete);
+    const ContornoDiPartenza partenza = ContornoDiPartenzaDi(parete, conservati.Originale);
     AnelliParete anelli;
-    if (letto && !lettore.InErrore()) anelli = AnelliLetti(lettore, *letto, parete, contorno);
+    if (letto && !lettore.InErrore()) anelli = AnelliLetti(lettore, *letto, parete, conservati, partenza);
     if (lettore.InErrore())
         return Esito::Errore(ErroreLettura(percorso, lettore.MotivoErrore()),
                              CodiceArmature::Danneggiato);
@@ -467,12 +534,12 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
     parete.Progetto() = std::move(letto->progetto);
     parete.OrigineX = letto->OrigineX;
     parete.OrigineY = letto->OrigineY;
-    // A kept outline holds on the wall file's outline it was made on; on
-    // another one (the analysis wrote the wall again) the wall file's holds,
-    // with perimeters equal to it, as an edit of the outline leaves them.
-    if (originale && !parete.ContornoDelFile.empty() &&
-        !StessoAnello(originale->Punti, parete.ContornoDelFile)) {
-        if (abbandonati) *abbandonati = anelli;
+    if (riscontro) *riscontro = {conservati.Originale.has_value(), std::nullopt};
+    // The design holds on the wall file's outline it was made on; on another
+    // one (the analysis wrote the wall again) the wall file's holds, with
+    // perimeters equal to it, as an edit of the outline leaves them.
+    if (partenza.Cambiato) {
+        if (riscontro) riscontro->Abbandonati = anelli;
         anelli = {parete.ContornoDelFile, parete.ContornoDelFile, parete.ContornoDelFile};
     }
     ImpostaAnelli(parete, std::move(anelli));
@@ -484,16 +551,16 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
 
 Esito LeggiArmatureDaTesto(Parete& parete, const std::string& contenuto,
                            const std::string& percorso, int versione,
-                           std::optional<AnelliParete>* abbandonati) {
+                           RiscontroContorno* riscontro) {
     LettoreSequenziale lettore(contenuto);
-    return LeggiDaLettore(parete, lettore, percorso, versione, abbandonati);
+    return LeggiDaLettore(parete, lettore, percorso, versione, riscontro);
 }
 
 Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione,
-                    std::optional<AnelliParete>* abbandonati) {
+                    RiscontroContorno* riscontro) {
     std::optional<LettoreSequenziale> lettore = LettoreSequenziale::Apri(percorso);
     if (!lettore)
         return Esito::Errore(ErroreLettura(percorso, "Impossibile aprire il file."),
                              CodiceArmature::Danneggiato);
-    return LeggiDaLettore(parete, *lettore, percorso, versione, abbandonati);
+    return LeggiDaLettore(parete, *lettore, percorso, versione, riscontro);
 }

@@ -55,12 +55,25 @@ void PoligonoScritto(std::span<Punto> poligono);
 // file without it gives the wall file's outline back; an older reader reads
 // past it.
 inline constexpr const char* RigaContorno = "CONTORNO";
-// The line that opens, right after the outline of the design, the wall
-// file's outline it was made on, as the wall file gave it at the save. Read
-// on a wall file whose outline is another one (the analysis wrote it again),
-// the kept outline gives way to the wall file's. A file without it keeps its
-// outline whatever the wall file holds; older readers read past it.
+// The line that opens the wall file's outline the design was made on, as the
+// wall file gave it at the save: after the outline of the design when there
+// is one, else right after the transverse walls. Every file of a wall that a
+// wall file gave holds it, so that a wall file written again with another
+// outline is known by what it holds: read on a wall file whose outline is
+// another one, the wall file's outline holds, with perimeters equal to it.
+// A file without it (written before it was kept) keeps its outline whatever
+// the wall file holds; older readers read past it.
 inline constexpr const char* RigaContornoOriginale = "CONTORNO ORIGINALE";
+
+// What reading told of the wall file's outline the design was made on.
+struct RiscontroContorno {
+    // The file records it (RigaContornoOriginale).
+    bool Registrato = false;
+    // It is another outline than the wall file's: the outline and perimeters
+    // the design stood on, in the wall file's frame, for the caller to fit the
+    // design to the wall file's outline, which the wall now holds.
+    std::optional<AnelliParete> Abbandonati;
+};
 
 // Outcome codes of LeggiArmature besides 0.
 namespace CodiceArmature {
@@ -89,13 +102,15 @@ std::string TestoArmature(const Parete& parete);
 // its orientation names (TaglioLungoIlSuoAsse) is refused at its line too,
 // and so is a perimeter or a kept outline that breaks the rule of
 // model/RegolaContorno.h, which the outline and perimeters read are made to
-// keep. A kept outline made on another outline of the wall file than
-// parete's gives way to the wall file's, with perimeters equal to it: the
-// outline and perimeters it stood with go to abbandonati, when given, for
-// the caller to fit the zones to the wall file's outline.
+// keep. On a wall that a wall file gave, the wall's origin holds and the
+// design is brought into its frame (model/SpostaProgetto.h), refused when
+// that takes it beyond the ranges; on any other wall the file's origin is
+// taken. A design recorded as made on another outline of the wall file
+// than parete's gives way to the wall file's, with perimeters equal to it:
+// riscontro, when given, tells what the design stood on.
 [[nodiscard]] Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione,
-                                  std::optional<AnelliParete>* abbandonati = nullptr);
+                                  RiscontroContorno* riscontro = nullptr);
 // The same from the file's bytes; percorso only names the file in messages.
 [[nodiscard]] Esito LeggiArmatureDaTesto(Parete& parete, const std::string& contenuto,
                                          const std::string& percorso, int versione,
-                                         std::optional<AnelliParete>* abbandonati = nullptr);
+                                         RiscontroContorno* riscontro = nullptr);

@@ -233,7 +233,9 @@ TEST(ContornoRegola, UnContornoAntiorarioNelFileDelleArmatureSiApreInSensoOrario
                                    "500.0         0.0\r\n";
     const std::string antiorario = " 4 \r\n0.0           0.0\r\n500.0         0.0\r\n500.0         300.0\r\n"
                                    "0.0           300.0\r\n";
+    // As written before the wall file's outline was recorded beside it.
     std::string testo = TestoArmature(sola.parete);
+    testo = testo.substr(0, testo.find("CONTORNO ORIGINALE\r\n"));
     for (int perimetro = 0; perimetro < 2; ++perimetro) testo = Sostituisci(testo, rettangolo, antiorario);
     testo += "CONTORNO\r\n" + antiorario;
     cartella.Scrivi("COPERTURA.ARS", testo);

@@ -13,13 +13,13 @@
 #include "design/SalvaParete.h"
 #include "design/ZoneNellaParete.h"
 #include "drawing/Vista.h"
-#include "interaction/EditorPerimetro.h"
 #include "model/FileArmature.h"
 #include "model/Poligoni.h"
 #include "model/Sessione.h"
 
 #include "ControlloCordoli.h"
 #include "CordoloDiProva.h"
+#include "DigitaVertice.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 #include "TelaRegistrata.h"
@@ -55,20 +55,9 @@ protected:
         vista.AltezzaTela = 600.0f;
         FinestraRegistrata finestra;
         ASSERT_TRUE(CaricaProgetto(s, file, vista, finestra).Riuscito());
-        for (const ZonaPresa& zona : {ZonaPresa{.x1 = 100, .y1 = 280, .x2 = 300, .y2 = 380},
-                                      ZonaPresa{.x1 = 560, .y1 = 190, .x2 = 760, .y2 = 240},
-                                      ZonaPresa{.x1 = 710, .y1 = 190, .x2 = 790, .y2 = 240}}) {
-            PreparaZonaPresa(s.stato, zona);
-            s.stato.PosCorrente = PosizioneArm{};
-            s.stato.PosCorrente.Diametro = 12;
-            ASSERT_TRUE(PosaZonaPresa(s, finestra, zona, 15.0f));
-        }
+        ASSERT_TRUE(PosaZoneDellEsempio(s, finestra));
         ASSERT_EQ(s.parete.UltPosizione, 2);
-        finestra.RisposteDomande = {true};
-        CaricaEditorPerimetro(s, 0);
-        SelezionaVertice(s.stato, 1);
-        ASSERT_TRUE(InserisciVertice(s.stato, finestra));
-        ASSERT_TRUE(AssegnaPerimetro(s, finestra));
+        ASSERT_NO_FATAL_FAILURE(InserisciVerticeAMeta(s, finestra, 0, 1));
         ASSERT_EQ(s.parete.NumPuntiContorno, 7);
         contornoModificato = s.parete.Contorno;
         ASSERT_TRUE(SalvaParete(s, file, finestra).Riuscito());
@@ -242,7 +231,9 @@ TEST_P(Riscritto, TieneIlContornoDelFile) {
     const auto destraDir1 =
         std::max_element(p.ContornoDir1.begin(), p.ContornoDir1.end(), [](Punto a, Punto b) { return a.X < b.X; });
     EXPECT_FLOAT_EQ(destraDir1->X, destra - p.Copriferro);
-    EXPECT_EQ(TestoArmature(p).find("CONTORNO"), std::string::npos);
+    const std::string scritto = TestoArmature(p);
+    EXPECT_EQ(scritto.find("\r\nCONTORNO\r\n"), std::string::npos);
+    EXPECT_NE(scritto.find("\r\nCONTORNO ORIGINALE\r\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,15 +309,32 @@ TEST_F(ContornoRiscritto, SoloIRisultatiCambiatiTengonoIlContornoModificato) {
 }
 
 // A reinforcement file written before the wall file's outline was kept
-// beside the edited one opens as it did: its outline stays whatever the
-// wall file now holds.
+// beside the edited one opens as it did where the wall file's outline still
+// holds its outline: only the results changed.
 TEST_F(ContornoRiscritto, UnFileScrittoPrimaTieneIlSuoContornoComePrima) {
+    const std::size_t originale = armature.find("CONTORNO ORIGINALE\r\n");
+    cartella.Scrivi("P.ARS", armature.substr(0, originale));
+    Riscrivi(2050.0);
+    Riapri();
+    EXPECT_EQ(s.parete.Contorno, contornoModificato);
+    EXPECT_EQ(s.parete.NumPuntiContorno, 7);
+    EXPECT_EQ(finestra.Messaggi(), std::vector<std::string>{});
+    EXPECT_EQ(s.parete.UltPosizione, 2);
+}
+
+// The same file beside a wall file whose right side the analysis moved 150
+// cm in: the outline it keeps reaches outside the concrete, so the wall
+// file's outline holds and the design is fitted to it, as for a file that
+// records the outline it was made on. Seen: the kept outline stayed,
+// reaching 150 cm past the concrete, with a zone outside it.
+TEST_F(ContornoRiscritto, UnFileScrittoPrimaCheEsceDallaParetESiAdatta) {
     const std::size_t originale = armature.find("CONTORNO ORIGINALE\r\n");
     cartella.Scrivi("P.ARS", armature.substr(0, originale));
     Riscrivi(1900.0);
     Riapri();
-    EXPECT_EQ(s.parete.Contorno, contornoModificato);
-    EXPECT_EQ(s.parete.NumPuntiContorno, 7);
-    EXPECT_FALSE(Detto(MessaggioContornoAbbandonato(file)));
-    EXPECT_EQ(s.parete.UltPosizione, 2);
+    ContornoDelFile();
+    EXPECT_EQ(finestra.Messaggi(),
+              (std::vector<std::string>{MessaggioArmaturaFuoriDalContorno(file), MessaggioZonaEliminata(3)}));
+    EXPECT_EQ(s.parete.UltPosizione, 1);
+    ZoneNelMuro(650.0f);
 }

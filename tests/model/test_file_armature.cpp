@@ -36,6 +36,12 @@ const std::string FineFixture = "0.000\r\n 0 \r\n0.000\r\n0.000\r\n0.000\r\n";
 const std::string PerimetroEsternoFixture =
     " 4 \r\n0.0           0.0\r\n0.0           300.0\r\n500.0         300.0\r\n500.0         0.0\r\n";
 
+// A file written before the wall file's outline was recorded, as the writer
+// gives it back: the same bytes, then the outline the design stands on.
+std::string ConContornoOriginale(const std::string& testo) {
+    return testo + "CONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture;
+}
+
 // The ring as the file writes a perimeter: its count, then a line per vertex.
 std::string Anello(const std::vector<Punto>& vertici) {
     std::string testo = " " + std::to_string(vertici.size()) + " \r\n";
@@ -59,14 +65,15 @@ Parete Letta(const std::string& fixture, int versione) {
     return p;
 }
 
+// Written again byte for byte, with the wall file's outline it now records.
 TEST(FileArmature, Versione7RiscrittaIdenticaByteABByte) {
     const Parete p = Letta("ARMATURA_V7.ARS", 7);
-    EXPECT_EQ(TestoArmature(p), Contenuto(PercorsoFixture("ARMATURA_V7.ARS")));
+    EXPECT_EQ(TestoArmature(p), ConContornoOriginale(Contenuto(PercorsoFixture("ARMATURA_V7.ARS"))));
 
     CartellaTemporanea cartella;
     const std::string copia = (cartella.Percorso() / "COPIA.ARS").string();
     ASSERT_TRUE(ScriviArmature(p, copia).Riuscito());
-    EXPECT_EQ(Contenuto(copia), Contenuto(PercorsoFixture("ARMATURA_V7.ARS")));
+    EXPECT_EQ(Contenuto(copia), ConContornoOriginale(Contenuto(PercorsoFixture("ARMATURA_V7.ARS"))));
 }
 
 TEST(FileArmature, Versione7LettaCampoPerCampo) {
@@ -122,7 +129,7 @@ TEST(FileArmature, PerimetroInternoConPrimoVerticeRipetuto) {
     ASSERT_TRUE(LeggiArmatureDaTesto(p, ripetuto, "RIPETUTO.ARS", 7).Riuscito());
     EXPECT_EQ(p.NumPuntiInt, 5);
     EXPECT_EQ(p.PerimetroInterno.size(), 6u);
-    EXPECT_EQ(TestoArmature(p), originale);
+    EXPECT_EQ(TestoArmature(p), ConContornoOriginale(originale));
 }
 
 TEST(FileArmature, Versione1QuoteSuiPropriEstremiEPerimetriDelContorno) {
@@ -396,6 +403,8 @@ struct CasoAlLimite {
     std::string vecchio;  // text of the good file to replace
     std::string nuovo;
     std::string scritto;  // how the writer stores it
+    // The wall file's origin, which the design is read in the frame of.
+    double origineX = 0.0, origineY = 0.0;
 };
 
 void PrintTo(const CasoAlLimite& c, std::ostream* os) { *os << c.nome; }
@@ -406,11 +415,17 @@ TEST_P(ValoreAlLimite, RilettoComeScritto) {
     const CasoAlLimite& caso = GetParam();
     const std::string testo =
         Sostituisci(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")), caso.vecchio, caso.nuovo);
-    Parete letta = PareteCinque();
+    const auto parete = [&] {
+        Parete p = PareteCinque();
+        p.OrigineX = caso.origineX;
+        p.OrigineY = caso.origineY;
+        return p;
+    };
+    Parete letta = parete();
     ASSERT_TRUE(LeggiArmatureDaTesto(letta, testo, "LIMITE.ARS", 7).Riuscito());
     const std::string scritto = TestoArmature(letta);
     EXPECT_NE(scritto.find(caso.scritto), std::string::npos) << scritto;
-    Parete riletta = PareteCinque();
+    Parete riletta = parete();
     const Esito esito = LeggiArmatureDaTesto(riletta, scritto, "LIMITE.ARS", 7);
     ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
     EXPECT_EQ(TestoArmature(riletta), scritto);
@@ -442,12 +457,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAlLimite{.nome = "OrigineA1e8",
                      .vecchio = "\r\n0.000         0.000\r\n 14 ",
                      .nuovo = "\r\n-1e8          100000000\r\n 14 ",
-                     .scritto = "\r\n-100000000.000              100000000.000\r\n 14 "},
+                     .scritto = "\r\n-100000000.000              100000000.000\r\n 14 ",
+                     .origineX = -1e8,
+                     .origineY = 1e8},
         // Far from the analysis program's zero, where a float steps by 8 cm.
         CasoAlLimite{.nome = "OrigineLontanaConDecimi",
                      .vecchio = "\r\n0.000         0.000\r\n 14 ",
                      .nuovo = "\r\n99999400.3    -99999433.7\r\n 14 ",
-                     .scritto = "\r\n99999400.300  -99999433.700\r\n 14 "},
+                     .scritto = "\r\n99999400.300  -99999433.700\r\n 14 ",
+                     .origineX = 99999400.3,
+                     .origineY = -99999433.7},
         CasoAlLimite{.nome = "PerimetroEsternoAlBordo",
                      .vecchio = "\r\n 4 \r\n0.0           0.0\r\n0.0           300.0\r\n",
                      .nuovo = "\r\n 4 \r\n-100000       0.0\r\n0.0           100000\r\n",
@@ -479,7 +498,7 @@ TEST(FileArmature, ContornoAntiorarioDellaPareteLettoInSensoOrario) {
     EXPECT_EQ(p.NumPuntiContorno, 4);
     EXPECT_EQ(p.PerimetroEsterno, p.ContornoDelFile);
     EXPECT_EQ(p.NumPuntiInt, 5);
-    EXPECT_EQ(TestoArmature(p), Contenuto(PercorsoFixture("ARMATURA_V7.ARS")));
+    EXPECT_EQ(TestoArmature(p), ConContornoOriginale(Contenuto(PercorsoFixture("ARMATURA_V7.ARS"))));
 }
 
 // A kept outline is written with the wall file's outline it was made on,
@@ -498,6 +517,95 @@ TEST(FileArmature, ContornoConservatoScrittoColContornoOriginale) {
     ASSERT_TRUE(LeggiArmatureDaTesto(letta, testo, "P5.ARS", 7).Riuscito());
     EXPECT_EQ(letta.Contorno, Chiuso(cinque));
     EXPECT_EQ(TestoArmature(letta), testo);
+}
+
+// The fixture with its origin at (100, -50) while the wall file's is at
+// (0, 0): every coordinate of the design comes into the wall file's frame,
+// 100 cm right and 50 cm down, and the wall keeps its own origin; a level
+// mark keeps its level, a dimension its text.
+TEST(FileArmature, OrigineDiversaPortaIlProgettoNelRiferimentoDellaParete) {
+    const Parete base = Letta("ARMATURA_V7.ARS", 7);
+    const std::string testo = Sostituisci(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")),
+                                          "\r\n0.000         0.000\r\n 14 ", "\r\n100.000       -50.000\r\n 14 ");
+    Parete p = PareteCinque();
+    const Esito esito = LeggiArmatureDaTesto(p, testo, "SPOSTATO.ARS", 7);
+    ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
+    EXPECT_EQ(p.OrigineX, 0.0);
+    EXPECT_EQ(p.OrigineY, 0.0);
+    const auto spostato = [](Punto a) { return Punto{a.X + 100.0f, a.Y - 50.0f}; };
+    for (int i = 0; i <= base.UltPosizione; ++i) {
+        EXPECT_EQ(p.Posizioni[i].XMin, base.Posizioni[i].XMin + 100.0f) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].YMax, base.Posizioni[i].YMax - 50.0f) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].Vertici[2], spostato(base.Posizioni[i].Vertici[2])) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].XEtichetta, base.Posizioni[i].XEtichetta + 100.0f) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].Richiamo[3], base.Posizioni[i].Richiamo[3] - 50.0f) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].EstDir[1], spostato(base.Posizioni[i].EstDir[1])) << "Pos. " << i + 1;
+        EXPECT_EQ(p.Posizioni[i].YBaricentro, base.Posizioni[i].YBaricentro - 50.0f) << "Pos. " << i + 1;
+        for (int j = 0; j <= base.Posizioni[i].UltVerticeZona; ++j)
+            EXPECT_EQ(p.PoligoniPos[i][j], spostato(base.PoligoniPos[i][j])) << "Pos. " << i + 1 << ", " << j;
+    }
+    ASSERT_GE(base.UltSezione, 0);
+    EXPECT_EQ(p.Sezioni[0].P5, spostato(base.Sezioni[0].P5));
+    ASSERT_GE(base.UltQuota, 0);
+    EXPECT_EQ(p.Quote[0].XB, base.Quote[0].XB + 100.0f);
+    EXPECT_EQ(p.Quote[0].Testo, base.Quote[0].Testo);
+    ASSERT_GT(base.NumQuoteLivello, 0);
+    EXPECT_EQ(p.QuoteLivello[0].Y, base.QuoteLivello[0].Y - 50.0f);
+    EXPECT_EQ(p.QuoteLivello[0].Valore, base.QuoteLivello[0].Valore);
+    ASSERT_GE(base.UltSolaio, 0);
+    EXPECT_EQ(p.Solai[0].Coordinata, base.Solai[0].Coordinata - 50.0f);
+    ASSERT_GE(base.UltParete, 0);
+    EXPECT_EQ(p.ParetiTrasversali[0].Coordinata, base.ParetiTrasversali[0].Coordinata + 100.0f);
+    for (int i = 0; i <= base.NumPuntiEst; ++i)
+        EXPECT_EQ(p.PerimetroEsterno[i], spostato(base.PerimetroEsterno[i])) << i;
+    EXPECT_EQ(p.Contorno, base.Contorno);
+    EXPECT_NE(TestoArmature(p).find("\r\n0.000         0.000\r\n 14 "), std::string::npos);
+}
+
+// An origin so far from the wall file's that the design brought into its
+// frame would lie beyond the range the file is read back in: refused,
+// the wall as it was.
+TEST(FileArmature, OrigineTroppoLontanaRifiutata) {
+    const std::string testo = Sostituisci(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")),
+                                          "\r\n0.000         0.000\r\n 14 ", "\r\n99999000.000  0.000\r\n 14 ");
+    Parete p = PareteCinque();
+    const Parete prima = p;
+    const Esito esito = LeggiArmatureDaTesto(p, testo, "LONTANO.ARS", 7);
+    EXPECT_EQ(esito.Codice, CodiceArmature::Danneggiato);
+    EXPECT_NE(esito.Motivo.find("99999000.000"), std::string::npos) << esito.Motivo;
+    EXPECT_EQ(p, prima);
+}
+
+// The wall file's outline the design was made on, recorded after the
+// transverse walls without an outline of the design's own: the same ring,
+// listed from another vertex and the other way round, leaves the design as
+// it is; another ring gives way to the wall file's outline, the perimeters
+// with it, and tells what the design stood on.
+TEST(FileArmature, ContornoOriginaleSenzaContornoProprio) {
+    const std::string fixture = Contenuto(PercorsoFixture("ARMATURA_V7.ARS"));
+    const auto letta = [&](const std::vector<Punto>& originale, RiscontroContorno& riscontro) {
+        Parete p = PareteCinque();
+        const Esito esito = LeggiArmatureDaTesto(p, fixture + "CONTORNO ORIGINALE\r\n" + Anello(originale),
+                                                 "ORIGINALE.ARS", 7, &riscontro);
+        EXPECT_TRUE(esito.Riuscito()) << esito.Motivo;
+        return p;
+    };
+    RiscontroContorno stesso;
+    const Parete uguale = letta({{500, 300}, {500, 0}, {0, 0}, {0, 300}}, stesso);
+    EXPECT_TRUE(stesso.Registrato);
+    EXPECT_FALSE(stesso.Abbandonati.has_value());
+    EXPECT_EQ(uguale.Progetto(), Letta("ARMATURA_V7.ARS", 7).Progetto());
+
+    RiscontroContorno altro;
+    const std::vector<Punto> seicento{{0, 0}, {0, 300}, {600, 300}, {600, 0}};
+    const Parete p = letta(seicento, altro);
+    EXPECT_TRUE(altro.Registrato);
+    ASSERT_TRUE(altro.Abbandonati.has_value());
+    EXPECT_EQ(altro.Abbandonati->Contorno, Chiuso(seicento));
+    EXPECT_EQ(altro.Abbandonati->Interno.size(), 6u) << "the inner perimeter read, five vertices";
+    EXPECT_EQ(p.Contorno, p.ContornoDelFile);
+    EXPECT_EQ(p.PerimetroEsterno, p.ContornoDelFile);
+    EXPECT_EQ(p.PerimetroInterno, p.ContornoDelFile);
 }
 
 TEST(FileArmature, FileVuotoEFileMancanteDetti) {
@@ -521,7 +629,7 @@ TEST(FileArmature, ElenchiVuotiScrittiConiLoroLimiti) {
         "-1 \r\n-1 \r\n-1 \r\n"
         " 4 \r\n0.0           0.0\r\n0.0           300.0\r\n500.0         300.0\r\n500.0         0.0\r\n"
         " 4 \r\n0.0           0.0\r\n0.0           300.0\r\n500.0         300.0\r\n500.0         0.0\r\n"
-        " 0 \r\n-1 \r\n-1 \r\n";
+        " 0 \r\n-1 \r\n-1 \r\nCONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture;
     EXPECT_EQ(TestoArmature(p), atteso);
 
     Parete riletta = PareteCinque();
@@ -540,7 +648,7 @@ TEST(FileArmature, SenzaPareteNonScriveNulla) {
 // written with a point and read back so.
 TEST(FileArmature, NumeriConIlPuntoInOgniLocale) {
     const Parete p = Letta("ARMATURA_V7.ARS", 7);
-    const std::string atteso = Contenuto(PercorsoFixture("ARMATURA_V7.ARS"));
+    const std::string atteso = ConContornoOriginale(Contenuto(PercorsoFixture("ARMATURA_V7.ARS")));
     const char* precedente = std::setlocale(LC_ALL, nullptr);
     const std::string ripristina = precedente ? precedente : "C";
     if (!std::setlocale(LC_ALL, "it_IT.UTF-8")) GTEST_SKIP() << "locale it_IT assente";

@@ -37,6 +37,18 @@ bool PosaZonaPresa(Sessione& sessione, InterfacciaFinestra& finestra, const Zona
     return ConfermaZonaPresa(sessione, finestra);
 }
 
+bool PosaZoneDellEsempio(Sessione& sessione, InterfacciaFinestra& finestra) {
+    for (const ZonaPresa& zona : {ZonaPresa{.x1 = 100, .y1 = 280, .x2 = 300, .y2 = 380},
+                                  ZonaPresa{.x1 = 560, .y1 = 190, .x2 = 760, .y2 = 240},
+                                  ZonaPresa{.x1 = 710, .y1 = 190, .x2 = 790, .y2 = 240}}) {
+        PreparaZonaPresa(sessione.stato, zona);
+        sessione.stato.PosCorrente = PosizioneArm{};
+        sessione.stato.PosCorrente.Diametro = 12;
+        if (!PosaZonaPresa(sessione, finestra, zona, 15.0f)) return false;
+    }
+    return true;
+}
+
 void ZonaACaso(Sessione& sessione, Sorteggio& c) {
     FinestraRegistrata finestra;
     StatoInterfaccia& st = sessione.stato;

@@ -36,6 +36,13 @@ void PreparaZonaPresa(StatoInterfaccia& stato, const ZonaPresa& zona);
 [[nodiscard]] bool PosaZonaPresa(Sessione& sessione, InterfacciaFinestra& finestra, const ZonaPresa& zona,
                                  std::optional<float> passo = std::nullopt);
 
+// The three zones of "lato +" with 12 mm bars every 15 cm put on the sample
+// wall (relative to its origin): one in the left part, 100-300 x 280-380,
+// one across x = 650 above the right opening, 560-760 x 190-240, one right
+// of x = 700 above it, 710-790 x 190-240; each stored as its own change.
+// False at the first refusal.
+[[nodiscard]] bool PosaZoneDellEsempio(Sessione& sessione, InterfacciaFinestra& finestra);
+
 // A zone drawn by c over the box 0..1,020 x 0..530 (a corner within 0..700 x
 // 0..330, 60..320 wide, 60..200 high), on a face and direction, with bars of
 // 8 or 12 mm at 15 to 25 cm, stored as its own change unless the program
