@@ -66,7 +66,13 @@ protected:
         return {s.parete.Sezioni.begin(), s.parete.Sezioni.begin() + (s.parete.UltSezione + 1)};
     }
 
-    std::string FileArmature() const { return Contenuto((cartella.Percorso() / "P.ARS").string()); }
+    // The reinforcement file as saved, without its second line: the date of
+    // the wall file, which every save writes anew.
+    std::string FileArmature() const {
+        std::string testo = Contenuto((cartella.Percorso() / "P.ARS").string());
+        const std::size_t inizio = testo.find('\n') + 1;
+        return testo.erase(inizio, testo.find('\n', inizio) + 1 - inizio);
+    }
 };
 
 TEST_P(SezioniFerme, StoredPointsComeBackBitForBit) {
