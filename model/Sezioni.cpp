@@ -214,7 +214,7 @@ RettaTaglio RettaDelTaglio(const Parete& parete, int o, double du, double dv, do
     if (lungoLaDirezione) {
         const bool lungoUnAsse = verso.X == 0.0f || verso.Y == 0.0f;
         const double passo = lungoUnAsse ? std::pow(10.0, -DecimaliDisegno) : PassoScostamento;
-        r.Scostamento = std::round(r.Scostamento / passo) * passo;
+        r.Scostamento = std::nearbyint(r.Scostamento / passo) * passo;
     }
     return r;
 }
