@@ -97,7 +97,8 @@ LineeBanda LineeDi(const LatoCordolo& l, const PosizioneArm& pos) {
 }
 
 // The band in which the nodes are searched, the margin past the side and,
-// on the outer perimeter, past the ring beam.
+// on the outer perimeter, past the ring beam; kept along its side as the
+// ring beam is, the margin further.
 std::array<Punto, 4> BandaDiRicerca(const Parete& parete, const LatoCordolo& l, const PosizioneArm& pos) {
     const LineeBanda linee = LineeDi(l, pos);
     const Segmento vicina = Sposta(linee.Lato, MargineBanda);
