@@ -1,5 +1,6 @@
 #include "model/BandaCordolo.h"
 
+#include "model/BandaNelLato.h"
 #include "model/Geometria.h"
 #include "model/Parete.h"
 #include "model/PosizioneArm.h"
@@ -73,6 +74,79 @@ LatoCordolo LatoDi(const Parete& parete, const PosizioneArm& pos) {
     return l;
 }
 
+// Past a side's end a ring beam reaches into the wall beyond by the wall's
+// cover and 40 bar diameters: where its dialog ends a band at a square
+// re-entrant corner.
+float Ancoraggio(const Parete& parete, const PosizioneArm& pos) {
+    return parete.Copriferro + 4.0f * static_cast<float>(pos.DiamCorrenti);
+}
+
+LatoBanda BandaDi(const LatoCordolo& l) { return {l.R, l.P, l.Q, l.S}; }
+
+// The lines of the band on side l: the side and its neighbours as the band
+// meets them, and the band's far line.
+struct LineeBanda {
+    Segmento Lato, Prec, Succ, Lontana;
+};
+
+LineeBanda LineeDi(const LatoCordolo& l, const PosizioneArm& pos) {
+    const Segmento lato{l.P, l.Q};
+    const float lontana = l.Apertura ? pos.CopriferroCordolo + pos.Larghezza
+                                     : pos.CopriferroCordolo + pos.Larghezza + MargineBanda;
+    return {lato, {l.R, l.P}, l.Apertura ? Segmento{l.S, l.Q} : Segmento{l.Q, l.S}, Sposta(lato, -lontana)};
+}
+
+// The band in which the nodes are searched, the margin past the side and,
+// on the outer perimeter, past the ring beam; kept along its side as the
+// ring beam is, the margin further.
+std::array<Punto, 4> BandaDiRicerca(const Parete& parete, const LatoCordolo& l, const PosizioneArm& pos) {
+    const LineeBanda linee = LineeDi(l, pos);
+    const Segmento vicina = Sposta(linee.Lato, MargineBanda);
+    const Segmento precBanda = Sposta(linee.Prec, l.Apertura ? -MargineBanda : MargineBanda);
+    const Segmento succBanda = Sposta(linee.Succ, MargineBanda);
+    const Segmento& lontana = linee.Lontana;
+    std::array<Punto, 4> v{Incontra(vicina, precBanda, vicina.A).P, Incontra(lontana, precBanda, lontana.A).P,
+                           Incontra(lontana, succBanda, lontana.B).P, Incontra(vicina, succBanda, vicina.B).P};
+    const float portata = Ancoraggio(parete, pos) + MargineBanda;
+    TieniNelLato(BandaDi(l), portata, v[0], v[3]);
+    TieniNelLato(BandaDi(l), portata, v[1], v[2]);
+    return v;
+}
+
+// The ring beam's polygon: its near line the cover inside the side, its far
+// line that of the band, its ends the cover inside the neighbouring sides or,
+// past a re-entrant corner, 40 bar diameters further; within its side, its
+// anchorages and the outer perimeter.
+std::array<Punto, 5> PoligonoSulLato(const Parete& parete, const LatoCordolo& l, const PosizioneArm& pos) {
+    const LineeBanda linee = LineeDi(l, pos);
+    const float c = pos.CopriferroCordolo, cw = parete.Copriferro;
+    const float d = static_cast<float>(pos.DiamCorrenti);
+    const bool ap = l.Apertura;
+    const Segmento vicina = Sposta(linee.Lato, -c);
+    const Segmento& lontana = linee.Lontana;
+    Segmento l1 = Sposta(linee.Prec, -cw);
+    Segmento l2 = Sposta(linee.Succ, ap ? cw : -cw);
+    Incrocio p0 = Incontra(vicina, l1, vicina.A);
+    if (p0.Stato == StatoIntersezione::Esterna) {
+        l1 = Sposta(l1, -4.0f * d);
+        p0 = Incontra(vicina, l1, vicina.A);
+    }
+    Incrocio p3 = Incontra(vicina, l2, vicina.B);
+    if (p3.Stato == StatoIntersezione::Esterna) {
+        l2 = Sposta(l2, ap ? 4.0f * d : -4.0f * d);
+        p3 = Incontra(vicina, l2, vicina.B);
+    }
+    std::array<Punto, 5> poligono{p0.P, Incontra(lontana, l1, lontana.A).P, Incontra(lontana, l2, lontana.B).P,
+                                  p3.P, p0.P};
+    const float ancoraggio = Ancoraggio(parete, pos);
+    TieniNelLato(BandaDi(l), ancoraggio, poligono[0], poligono[3]);
+    TieniNelLato(BandaDi(l), ancoraggio, poligono[1], poligono[2]);
+    poligono[4] = poligono[0];
+    const int n = std::clamp(parete.NumPuntiEst, 0, static_cast<int>(parete.PerimetroEsterno.size()));
+    TieniNellaParete(std::span(parete.PerimetroEsterno).first(static_cast<std::size_t>(n)), BandaDi(l), poligono);
+    return poligono;
+}
+
 float DistanzaPunti(const Punto& a, const Punto& b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
 // To the hundredth: what the written decimals leave of a typed cover.
@@ -90,9 +164,8 @@ float DistanzaADestra(const LatoCordolo& l, const Punto& v) {
 // the width nor the cover move) lies from the one built on the side of prova.
 float ScostamentoLatoVicino(const Parete& parete, const PosizioneArm& pos,
                             const PosizioneArm& prova) {
-    const BandaCordolo banda = CalcolaBandaCordolo(parete, prova);
-    return std::max(DistanzaPunti(banda.Vertici[0], pos.Vertici[0]),
-                    DistanzaPunti(banda.Vertici[3], pos.Vertici[3]));
+    const std::array<Punto, 4> banda = BandaDiRicerca(parete, LatoDi(parete, prova), prova);
+    return std::max(DistanzaPunti(banda[0], pos.Vertici[0]), DistanzaPunti(banda[3], pos.Vertici[3]));
 }
 
 // Takes the side of the outer perimeter or of an opening whose band pos's
@@ -172,40 +245,7 @@ bool LatoCordoloEsiste(const Parete& parete, const PosizioneArm& pos) {
 
 BandaCordolo CalcolaBandaCordolo(const Parete& parete, const PosizioneArm& pos) {
     const LatoCordolo l = LatoDi(parete, pos);
-    const bool ap = l.Apertura;
-    const float c = pos.CopriferroCordolo, w = pos.Larghezza, cw = parete.Copriferro;
-    const float d = static_cast<float>(pos.DiamCorrenti);
-    const Segmento lato{l.P, l.Q}, prec{l.R, l.P};
-    const Segmento succ = ap ? Segmento{l.S, l.Q} : Segmento{l.Q, l.S};
-
-    BandaCordolo banda;
-    const Segmento lontana = Sposta(lato, ap ? -(c + w) : -(c + w + MargineBanda));
-    const Segmento vicina = Sposta(lato, MargineBanda);
-    const Segmento precBanda = Sposta(prec, ap ? -MargineBanda : MargineBanda);
-    const Segmento succBanda = Sposta(succ, MargineBanda);
-    auto& v = banda.Vertici;
-    v[0] = Incontra(vicina, precBanda, vicina.A).P;
-    v[3] = Incontra(vicina, succBanda, vicina.B).P;
-    v[1] = Incontra(lontana, precBanda, lontana.A).P;
-    v[2] = Incontra(lontana, succBanda, lontana.B).P;
-
-    const Segmento vicina2 = Sposta(lato, -c);
-    Segmento l1 = Sposta(prec, -cw);
-    Segmento l2 = Sposta(succ, ap ? cw : -cw);
-    Incrocio p0 = Incontra(vicina2, l1, vicina2.A);
-    if (p0.Stato == StatoIntersezione::Esterna) {
-        l1 = Sposta(l1, -4.0f * d);
-        p0 = Incontra(vicina2, l1, vicina2.A);
-    }
-    Incrocio p3 = Incontra(vicina2, l2, vicina2.B);
-    if (p3.Stato == StatoIntersezione::Esterna) {
-        l2 = Sposta(l2, ap ? 4.0f * d : -4.0f * d);
-        p3 = Incontra(vicina2, l2, vicina2.B);
-    }
-    banda.Poligono = {p0.P, Incontra(lontana, l1, lontana.A).P, Incontra(lontana, l2, lontana.B).P,
-                      p3.P, p0.P};
-    banda.Angolo = AngoloVettore(l.P.X, l.P.Y, l.Q.X, l.Q.Y);
-    return banda;
+    return {BandaDiRicerca(parete, l, pos), PoligonoSulLato(parete, l, pos), AngoloVettore(l.P.X, l.P.Y, l.Q.X, l.Q.Y)};
 }
 
 bool BandaUguale(const PosizioneArm& pos, const std::vector<Punto>& poligono,

@@ -23,7 +23,10 @@ struct BandaCordolo {
     float Angolo = 0.0f;              // direction of the side, 0 <= value < 2 pi
 };
 
-// The band of pos on its side; LatoCordoloEsiste must hold.
+// The band of pos on its side; LatoCordoloEsiste must hold. Beside any
+// corner it runs along its side and no farther past its ends than an
+// anchorage, and the ring beam's polygon stays inside the outer perimeter
+// where its near line would leave it (BandaNelLato).
 [[nodiscard]] BandaCordolo CalcolaBandaCordolo(const Parete& parete, const PosizioneArm& pos);
 
 // True when the band and the polygon stored for a ring beam lie where banda

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -33,11 +36,12 @@ constexpr float ScartoCorsa = 0.1f;
 // Below this share of its length along the section's axis a trial direction
 // runs across the section.
 constexpr float QuasiTraverso = 1e-3f;
-// Within this angle (radians, as its sine) the crossings of a record written
-// by an earlier version lie along the section's direction: far above the
-// rounding of the file's 3 decimals over a few cm. Its ends, tilted by the
-// run-outs, lie farther off, and the nearer of the two lines is taken.
-constexpr double ScartoVersoIncroci = 1e-3;
+// Within this angle (radians, as its sine) a stored line, or the crossings of
+// a record written by an earlier version, lie along the section's direction:
+// far above the rounding of the file's 3 decimals over a few cm. The ends of
+// such a record, tilted by the run-outs, lie farther off, and the nearer of
+// the two lines is taken.
+constexpr double ScartoVerso = 1e-3;
 
 void OrdinaPerChiave(std::vector<LineaSezione>& lista, bool orizzontali) {
     const auto chiave = [orizzontali](const LineaSezione& s) {
@@ -129,62 +133,20 @@ Punto DalTelaio(int orizzontale, float u, float v) {
     return p;
 }
 
-// How far the cut rises across its axis for each cm along it.
-float Pendenza(const LineaSezione& s) {
-    const auto [inizio, fine] = EstremiNelTelaio(s);
-    const float du = fine.u - inizio.u;
-    return du != 0.0f ? (fine.v - inizio.v) / du : 0.0f;
-}
-
-// The ends run on 25 cm along the axis past the outermost crossings, on the
-// cut's own line: a section along a skewed direction then cuts the sheet
-// where it crosses the plan, and its ends never land on the line of a wall
-// edge. Along the axes the line is level and the ends keep their
-// crossings' level.
-void Ritaglia(LineaSezione& s, const std::vector<PuntoSezione>& attraversamenti) {
-    PuntoSezione primo = attraversamenti.front();
-    PuntoSezione ultimo = attraversamenti.front();
-    for (const PuntoSezione& p : attraversamenti) {
-        if (p.u < primo.u) primo = p;
-        if (p.u > ultimo.u) ultimo = p;
-    }
-    const float salita = Sporgenza * Pendenza(s);
-    const float a = primo.u - Sporgenza;
-    const float b = ultimo.u + Sporgenza;
-    const float va = primo.v - salita;
-    const float vb = ultimo.v + salita;
-    const int o = s.Orizzontale;
-    s.P0 = DalTelaio(o, a, va);
-    s.P1 = DalTelaio(o, b, vb);
-    s.P2 = DalTelaio(o, a - ScostamentoMarca, va - ProfonditaMarca);
-    s.P3 = DalTelaio(o, a, va - ProfonditaMarcaInterna);
-    s.P4 = DalTelaio(o, b, vb - ProfonditaMarcaInterna);
-    s.P5 = DalTelaio(o, b + ScostamentoMarca, vb - ProfonditaMarca);
-}
-
-// Half the length of a trial cut through centro: 100 m, or on a longer wall
-// past every vertex of the outer perimeter, so that the cut crosses the whole
-// wall up to the coordinate range.
-double MezzaLunghezzaProva(const Parete& parete, Punto centro) {
-    double mezza = MezzaLineaProva;
+// The outer perimeter's vertices in use.
+std::span<const Punto> VerticiEsterni(const Parete& parete) {
     const int n = std::min(parete.NumPuntiEst, static_cast<int>(parete.PerimetroEsterno.size()));
-    for (int k = 0; k < n; ++k) {
-        const Punto& v = parete.PerimetroEsterno[k];
-        mezza = std::max(mezza, std::hypot(static_cast<double>(v.X) - centro.X,
-                                           static_cast<double>(v.Y) - centro.Y) +
-                                    MargineLineaProva);
-    }
-    return mezza;
+    return std::span(parete.PerimetroEsterno).first(static_cast<std::size_t>(std::max(n, 0)));
 }
 
-// A trial cut through centro along (c, s), across the whole wall.
-LineaSezione LineaLungo(const Parete& parete, int orizzontale, Punto centro, double c, double s) {
-    const double mezza = MezzaLunghezzaProva(parete, centro);
-    LineaSezione prova;
-    prova.Orizzontale = orizzontale;
-    prova.P0 = {static_cast<float>(centro.X - mezza * c), static_cast<float>(centro.Y - mezza * s)};
-    prova.P1 = {static_cast<float>(centro.X + mezza * c), static_cast<float>(centro.Y + mezza * s)};
-    return prova;
+// Half the length of a trial cut through (cx, cy): 100 m, or on a longer
+// wall past every vertex of the outer perimeter, so that the cut crosses the
+// whole wall up to the coordinate range.
+double MezzaLunghezzaProva(const Parete& parete, double cx, double cy) {
+    double mezza = MezzaLineaProva;
+    for (const Punto& v : VerticiEsterni(parete))
+        mezza = std::max(mezza, std::hypot(v.X - cx, v.Y - cy) + MargineLineaProva);
+    return mezza;
 }
 
 // How far the cut of s runs along the first axis of its section frame (cm).
@@ -215,6 +177,112 @@ double ScartoDalVerso(int orizzontale, double du, double dv, Punto verso) {
     return std::fabs(du * v.v - dv * v.u) / (std::hypot(du, dv) * std::hypot(v.u, v.v));
 }
 
+// The line a cut runs along, in the model frame: its direction (a unit
+// vector) and its offset across it, the line holding the points p with
+// Cos p.Y - Sin p.X = Scostamento.
+struct RettaTaglio {
+    double Cos = 1.0, Sin = 0.0;
+    double Scostamento = 0.0;
+};
+
+// Along a skewed direction the offset of a section's line keeps steps of
+// these cm, half of which is more than rounding its ends to the file's
+// decimals can move the offset of the line they give (0.0014 cm for ends
+// within 80 m of the origin), and far below what a drawing shows.
+constexpr double PassoScostamento = 0.004;
+
+// The line of a cut through (x, y) that runs along (du, dv) in the section
+// frame of o. One along the section's direction, as every line the program
+// cuts runs to the rounding of its ends, runs along that direction exactly,
+// and its offset keeps a step that its rounded ends tell again without fail:
+// along an axis, where the offset is a coordinate of the ends, the file's
+// decimals, else PassoScostamento. So the ends a record stores give back the
+// line they were cut on, and cutting it again gives them back: over the few
+// cm that a line nearly across its axis runs along it, their rounding would
+// turn it, and carry its far ends on at every cut.
+RettaTaglio RettaDelTaglio(const Parete& parete, int o, double du, double dv, double x, double y) {
+    Punto verso = VersoSezione(parete, o);
+    const bool lungoLaDirezione = ScartoDalVerso(o, du, dv, verso) <= ScartoVerso;
+    if (!lungoLaDirezione) {
+        const double corsa = std::hypot(du, dv);
+        RuotaDaDirezione(o, static_cast<float>(du / corsa), static_cast<float>(dv / corsa), verso.X,
+                         verso.Y);
+    }
+    const double lunghezza = std::hypot(static_cast<double>(verso.X), static_cast<double>(verso.Y));
+    RettaTaglio r{verso.X / lunghezza, verso.Y / lunghezza};
+    r.Scostamento = r.Cos * y - r.Sin * x;
+    if (lungoLaDirezione) {
+        const bool lungoUnAsse = verso.X == 0.0f || verso.Y == 0.0f;
+        const double passo = lungoUnAsse ? std::pow(10.0, -DecimaliDisegno) : PassoScostamento;
+        r.Scostamento = std::nearbyint(r.Scostamento / passo) * passo;
+    }
+    return r;
+}
+
+// The line of the cut s, through the middle of its ends.
+RettaTaglio RettaDelTaglio(const Parete& parete, const LineaSezione& s, double du, double dv) {
+    return RettaDelTaglio(parete, s.Orizzontale, du, dv, (static_cast<double>(s.P0.X) + s.P1.X) / 2.0,
+                          (static_cast<double>(s.P0.Y) + s.P1.Y) / 2.0);
+}
+
+// In the section frame of o, the level v at which r passes u; none for a
+// line that runs across the axis.
+std::optional<float> LivelloSullaRetta(const RettaTaglio& r, int o, double u) {
+    // The direction and the point of the line nearest the origin, in the frame.
+    const double fu = o == 0 ? r.Sin : r.Cos, fv = o == 0 ? -r.Cos : r.Sin;
+    const double pu = o == 0 ? r.Cos * r.Scostamento : -r.Sin * r.Scostamento;
+    const double pv = o == 0 ? r.Sin * r.Scostamento : r.Cos * r.Scostamento;
+    if (fu == 0.0) return std::nullopt;
+    return static_cast<float>(pv + (u - pu) * fv / fu);
+}
+
+// The ends run on 25 cm along the axis past the outermost crossings, on the
+// cut's own line r: a section along a skewed direction then cuts the sheet
+// where it crosses the plan, and its ends never land on the line of a wall
+// edge. Along the axes the line is level and the ends keep their
+// crossings' level.
+void Ritaglia(LineaSezione& s, const std::vector<PuntoSezione>& attraversamenti, const RettaTaglio& r) {
+    PuntoSezione primo = attraversamenti.front();
+    PuntoSezione ultimo = attraversamenti.front();
+    for (const PuntoSezione& p : attraversamenti) {
+        if (p.u < primo.u) primo = p;
+        if (p.u > ultimo.u) ultimo = p;
+    }
+    const int o = s.Orizzontale;
+    const float a = primo.u - Sporgenza;
+    const float b = ultimo.u + Sporgenza;
+    const float va = LivelloSullaRetta(r, o, a).value_or(primo.v);
+    const float vb = LivelloSullaRetta(r, o, b).value_or(ultimo.v);
+    s.P0 = DalTelaio(o, a, va);
+    s.P1 = DalTelaio(o, b, vb);
+    s.P2 = DalTelaio(o, a - ScostamentoMarca, va - ProfonditaMarca);
+    s.P3 = DalTelaio(o, a, va - ProfonditaMarcaInterna);
+    s.P4 = DalTelaio(o, b, vb - ProfonditaMarcaInterna);
+    s.P5 = DalTelaio(o, b + ScostamentoMarca, vb - ProfonditaMarca);
+}
+
+// The trial cut along r, across the whole wall: centred on the point of the
+// line nearest the middle of the outer perimeter's box, so that one line on
+// one wall is always one cut, whatever point of it the cut came from.
+LineaSezione LineaLungo(const Parete& parete, int orizzontale, const RettaTaglio& r) {
+    double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+    const std::span<const Punto> vertici = VerticiEsterni(parete);
+    if (!vertici.empty()) {
+        const auto [minX, maxX] = std::ranges::minmax(vertici | std::views::transform(&Punto::X));
+        const auto [minY, maxY] = std::ranges::minmax(vertici | std::views::transform(&Punto::Y));
+        xmin = minX, xmax = maxX, ymin = minY, ymax = maxY;
+    }
+    const double lungo = r.Cos * (xmin + xmax) / 2.0 + r.Sin * (ymin + ymax) / 2.0;
+    const double cx = lungo * r.Cos - r.Scostamento * r.Sin;
+    const double cy = lungo * r.Sin + r.Scostamento * r.Cos;
+    const double mezza = MezzaLunghezzaProva(parete, cx, cy);
+    LineaSezione prova;
+    prova.Orizzontale = orizzontale;
+    prova.P0 = {static_cast<float>(cx - mezza * r.Cos), static_cast<float>(cy - mezza * r.Sin)};
+    prova.P1 = {static_cast<float>(cx + mezza * r.Cos), static_cast<float>(cy + mezza * r.Sin)};
+    return prova;
+}
+
 // The trial cut that re-cuts a stored section along its own line, the line
 // through P0 and P1. Records written by earlier versions of the program
 // kept each end at its crossing's level, 25 cm past it along the axis, so
@@ -231,16 +299,11 @@ LineaSezione LineaDelTaglio(const Parete& parete, const LineaSezione& s) {
         const Punto verso = VersoSezione(parete, o);
         const double scartoLinea = ScartoDalVerso(o, du, dv, verso);
         const double scartoIncroci = ScartoDalVerso(o, du - 2.0 * Sporgenza, dv, verso);
-        if (scartoIncroci <= ScartoVersoIncroci && scartoIncroci < scartoLinea)
+        if (scartoIncroci <= ScartoVerso && scartoIncroci < scartoLinea)
             du -= 2.0 * Sporgenza;
     }
-    const double lunghezza = std::hypot(du, dv);
-    if (!(lunghezza > 0.0)) return s;  // a point: it crosses nothing
-    Punto verso;
-    RuotaDaDirezione(o, static_cast<float>(du / lunghezza), static_cast<float>(dv / lunghezza),
-                     verso.X, verso.Y);
-    const Punto centro{(s.P0.X + s.P1.X) / 2, (s.P0.Y + s.P1.Y) / 2};
-    return LineaLungo(parete, o, centro, verso.X, verso.Y);
+    if (!(std::hypot(du, dv) > 0.0)) return s;  // a point: it crosses nothing
+    return LineaLungo(parete, o, RettaDelTaglio(parete, s, du, dv));
 }
 
 // Within this every point of a re-cut record counts as unchanged (cm): far
@@ -262,14 +325,20 @@ bool StessoTaglio(const LineaSezione& a, const LineaSezione& b) {
 bool RitagliaSezione(const Parete& parete, LineaSezione& s) {
     const std::vector<PuntoSezione> attraversamenti = Attraversamenti(parete, s);
     if (attraversamenti.empty()) return false;
-    Ritaglia(s, attraversamenti);
+    const auto [inizio, fine] = EstremiNelTelaio(s);
+    Ritaglia(s, attraversamenti,
+             RettaDelTaglio(parete, s, static_cast<double>(fine.u) - inizio.u,
+                            static_cast<double>(fine.v) - inizio.v));
     s = SezioneScritta(s);
     return true;
 }
 
 LineaSezione LineaDiProva(const Parete& parete, int orizzontale, Punto centro) {
-    const Punto verso = VersoSezione(parete, orizzontale);
-    return LineaLungo(parete, orizzontale, centro, verso.X, verso.Y);
+    PuntoSezione verso;
+    const Punto direzione = VersoSezione(parete, orizzontale);
+    RuotaInDirezione(orizzontale, direzione.X, direzione.Y, verso.u, verso.v);
+    return LineaLungo(parete, orizzontale,
+                      RettaDelTaglio(parete, orizzontale, verso.u, verso.v, centro.X, centro.Y));
 }
 
 bool TaglioLungoIlSuoAsse(const LineaSezione& s) {

@@ -11,8 +11,11 @@ struct StatoInterfaccia;
 // Cuts s along its own line P0-P1 with the outer perimeter: P0 and P1 go
 // on along that line 25 cm (along the first axis of the section frame)
 // beyond the outermost crossings inside both segments, with the end marks,
-// as the reinforcement file gives them back (SezioneScritta). False, with s
-// untouched, when the line crosses no side.
+// as the reinforcement file gives them back (SezioneScritta). A line along
+// the section's reinforcement direction is taken along it exactly, at an
+// offset its rounded ends tell again, so that cutting the record again from
+// its ends gives the same record. False, with s untouched, when the line
+// crosses no side.
 [[nodiscard]] bool RitagliaSezione(const Parete& parete, LineaSezione& s);
 
 // The trial cut of a new section through centro, across the whole wall (100
@@ -47,5 +50,6 @@ void EliminaSezione(Parete& parete, int i);
 // outline reaches, so a section neither tilts nor turns and one the
 // outline grew past reaches the new sides. A
 // record that the re-cut finds where it is, to 0.01 cm, is left bit for
-// bit. Uses OrientSezione and IndiceSezione as its working variables.
+// bit; one the re-cut moves comes back bit for bit when the outline does.
+// Uses OrientSezione and IndiceSezione as its working variables.
 void AggiornaSezioni(Parete& parete, StatoInterfaccia& stato);

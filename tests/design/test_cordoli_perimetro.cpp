@@ -32,15 +32,6 @@ struct CasoPerimetro {
 
 void PrintTo(const CasoPerimetro& c, std::ostream* os) { *os << c.nome; }
 
-Parete PareteArmata(const std::vector<Punto>& anello) {
-    Parete p = PareteDaContorno(anello);
-    p.SpessoreParete = 30.0f;
-    p.Copriferro = 3.0f;
-    p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 12;
-    p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20.0f;
-    return p;
-}
-
 // The outer perimeter written again as dopo (open, clockwise), the ring
 // beams following it as the change that wrote it has them; true when they
 // were looked at.
@@ -56,7 +47,7 @@ class CordoliPerimetro : public ::testing::TestWithParam<CasoPerimetro> {};
 
 TEST_P(CordoliPerimetro, TheRingBeamKeepsItsSide) {
     const CasoPerimetro& caso = GetParam();
-    BancoModi b(PareteArmata(caso.prima));
+    BancoModi b(PareteArmataDaContorno(caso.prima));
     Parete& p = b.sessione.parete;
     const int i = MettiCordolo(b.sessione, b.finestra, caso.lato);
     const PosizioneArm posPrima = p.Posizioni[i];
@@ -144,7 +135,7 @@ class CordoloFermo : public ::testing::TestWithParam<CasoFermo> {};
 // No side the ring beam's side went to: it stays where it lies, to the bit.
 TEST_P(CordoloFermo, TheRingBeamStaysWhereItLies) {
     const CasoFermo& caso = GetParam();
-    BancoModi b(PareteArmata(caso.prima));
+    BancoModi b(PareteArmataDaContorno(caso.prima));
     Parete& p = b.sessione.parete;
     const int i = MettiCordolo(b.sessione, b.finestra, caso.lato);
     const std::vector<Punto> poligono = p.PoligoniPos[i];
@@ -171,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(CordoliPerimetro, AnUnchangedPerimeterLeavesEveryRingBeamAlone) {
-    BancoModi b(PareteArmata(Orario));
+    BancoModi b(PareteArmataDaContorno(Orario));
     Parete& p = b.sessione.parete;
     (void)MettiCordolo(b.sessione, b.finestra, 1);
     const ProgettoParete progetto = p.Progetto();

@@ -11,6 +11,5 @@ struct Parete;
 [[nodiscard]] testing::AssertionResult CordoloSulLato(const Parete& p, int i);
 
 // The ends of the near edge of ring beam i (points 0 and 3 of its polygon)
-// lie inside the outer perimeter. (Beside a corner sharper than the band is
-// wide they may reach past it.)
+// lie inside the outer perimeter.
 [[nodiscard]] testing::AssertionResult CordoloNelPerimetro(const Parete& p, int i);

@@ -170,23 +170,12 @@ std::string ConteggiDiversi(const ProgettoParete& a, const ProgettoParete& b) {
     return diversi.str();
 }
 
-// The section lines are recomputed at every geometry tail through a test
-// line turned into the section's frame, so their ends come back to the
-// written decimals within the float noise of that: a value on a half of the
-// last decimal may show one unit apart.
+// The section lines, which every geometry tail cuts again, bit for bit.
 std::string SezioniDiverse(const Parete& a, const Parete& b) {
     if (a.UltSezione != b.UltSezione) return "the section lists differ in length";
     std::ostringstream diverse;
-    for (int i = 0; i <= a.UltSezione; ++i) {
-        const LineaSezione& sa = a.Sezioni[i];
-        const LineaSezione& sb = b.Sezioni[i];
-        bool uguale = sa.Orizzontale == sb.Orizzontale;
-        for (const auto punto : {&LineaSezione::P0, &LineaSezione::P1, &LineaSezione::P2,
-                                 &LineaSezione::P3, &LineaSezione::P4, &LineaSezione::P5})
-            uguale = uguale && std::fabs((sa.*punto).X - (sb.*punto).X) <= 0.0015f &&
-                     std::fabs((sa.*punto).Y - (sb.*punto).Y) <= 0.0015f;
-        if (!uguale) diverse << "section " << i << " differs; ";
-    }
+    for (int i = 0; i <= a.UltSezione; ++i)
+        if (!(a.Sezioni[i] == b.Sezioni[i])) diverse << "section " << i << " differs; ";
     return diverse.str();
 }
 
@@ -211,9 +200,7 @@ std::string PrimaRigaDiversa(const std::string& a, const std::string& b) {
 testing::AssertionResult StessoProgetto(const Parete& a, const Parete& b) {
     const std::string sezioni = SezioniDiverse(a, b);
     if (!sezioni.empty()) return testing::AssertionFailure() << sezioni;
-    Parete conSezioni = a;
-    conSezioni.Sezioni = b.Sezioni;
-    const std::string riga = PrimaRigaDiversa(TestoArmature(conSezioni), TestoArmature(b));
+    const std::string riga = PrimaRigaDiversa(TestoArmature(a), TestoArmature(b));
     if (!riga.empty()) return testing::AssertionFailure() << riga;
     const std::string conteggi = ConteggiDiversi(a.Progetto(), b.Progetto());
     if (!conteggi.empty()) return testing::AssertionFailure() << conteggi;

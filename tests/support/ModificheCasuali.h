@@ -49,5 +49,5 @@ void Perimetro(BancoAssi& p, Sorteggio& c);
 
 // The same design as the reinforcement file writes it, with the counts and
 // whole numbers that its text alone could hide; the section lines, which
-// every geometry tail recomputes, within the float noise of that.
+// every geometry tail cuts again, bit for bit.
 testing::AssertionResult StessoProgetto(const Parete& a, const Parete& b);

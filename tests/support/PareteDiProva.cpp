@@ -23,6 +23,15 @@ Parete PareteDaContorno(const std::vector<Punto>& vertici) {
     return p;
 }
 
+Parete PareteArmataDaContorno(const std::vector<Punto>& vertici) {
+    Parete p = PareteDaContorno(vertici);
+    p.SpessoreParete = 30.0f;
+    p.Copriferro = 3.0f;
+    p.DiamDir1Piu = p.DiamDir2Piu = p.DiamDir1Meno = p.DiamDir2Meno = 12;
+    p.PassoDir1Piu = p.PassoDir2Piu = p.PassoDir1Meno = p.PassoDir2Meno = 20.0f;
+    return p;
+}
+
 Parete PareteRettangolare(float larghezza, float altezza) {
     return PareteDaContorno(AnelloRettangolare(larghezza, altezza));
 }

@@ -15,6 +15,10 @@ std::vector<Punto> AnelloRettangolare(float larghezza, float altezza);
 // closed and counted as the wall reader leaves them.
 Parete PareteDaContorno(const std::vector<Punto>& vertici);
 
+// PareteDaContorno with a wall 30 cm thick, a 3 cm cover and 12 mm bars
+// every 20 cm in its four layers: what a ring beam's dialog reads of a wall.
+Parete PareteArmataDaContorno(const std::vector<Punto>& vertici);
+
 // PareteDaContorno of AnelloRettangolare.
 Parete PareteRettangolare(float larghezza, float altezza);
 
