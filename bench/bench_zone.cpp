@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -180,8 +179,7 @@ Trascinamento PeggioreDellaTabella(PareteTrascinamenti& pareti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    try {
+    return EseguiBanco(argc, argv, [] {
         for (const int aperture : {0, 50}) {
             benchmark::RegisterBenchmark(("RitagliaZona/aperture:" + std::to_string(aperture)).c_str(),
                                          Ritaglio, aperture)
@@ -203,10 +201,5 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMicrosecond);
         }
         benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << '\n';
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }
