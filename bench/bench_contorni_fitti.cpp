@@ -1,6 +1,7 @@
 // Walls whose outline carries every mesh vertex of its edges (stair slopes,
-// an arched wedge, a bent strip, a gable with openings, round walls of up
-// to 32,000 vertices): opening the wall, the wall within the cover that
+// an arched wedge, a bent strip, a gable with openings, round walls, six
+// round openings, a top meshed every 3 cm, a crenellated top, of 4,000 to
+// 32,000 vertices): opening the wall, the wall within the cover that
 // bounds the zones and the distributed bars, and a zone dragged over the
 // whole wall, up to the dialog's "Ok" and stored as one change. Beside the
 // region, a library's mitred offset of the same ring in the same run, the
@@ -32,8 +33,18 @@ const PareteFitta PareteDelBanco[] = {
     {.nome = "ArcoACuneo2000", .forma = FormaFitta::ArcoACuneo, .lati = 2000},
     {.nome = "StrisciaPiegata800", .forma = FormaFitta::StrisciaPiegata, .lati = 800},
     {.nome = "Capanna300", .forma = FormaFitta::Capanna, .lati = 300},
+    {.nome = "Tonda4000", .forma = FormaFitta::Tonda, .lati = 4000},
     {.nome = "Tonda16000", .forma = FormaFitta::Tonda, .lati = 16000},
     {.nome = "Tonda32000", .forma = FormaFitta::Tonda, .lati = 32000},
+    {.nome = "ForiTondi4000", .forma = FormaFitta::ForiTondi, .lati = 4000},
+    {.nome = "ForiTondi16000", .forma = FormaFitta::ForiTondi, .lati = 16000},
+    {.nome = "ForiTondi32000", .forma = FormaFitta::ForiTondi, .lati = 32000},
+    {.nome = "CimaFitta4000", .forma = FormaFitta::CimaFitta, .lati = 4000},
+    {.nome = "CimaFitta16000", .forma = FormaFitta::CimaFitta, .lati = 16000},
+    {.nome = "CimaFitta32000", .forma = FormaFitta::CimaFitta, .lati = 32000},
+    {.nome = "Merlata4000", .forma = FormaFitta::Merlata, .lati = 4000},
+    {.nome = "Merlata16000", .forma = FormaFitta::Merlata, .lati = 16000},
+    {.nome = "Merlata32000", .forma = FormaFitta::Merlata, .lati = 32000},
 };
 
 constexpr double Copriferro = 3.0;
