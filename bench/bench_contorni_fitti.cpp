@@ -4,12 +4,15 @@
 // 32,000 vertices): opening the wall, the wall within the cover that
 // bounds the zones and the distributed bars, and a zone dragged over the
 // whole wall, up to the dialog's "Ok" and stored as one change. Beside the
-// region, a library's mitred offset of the same ring in the same run, the
-// yardstick the region is held to.
+// region, the libraries' mitred offsets of the same ring in the same run
+// (Clipper's, and GEOS's where it is installed), the yardstick the region is
+// held to.
 
 #include "design/CaricaProgetto.h"
 #include "design/InternoAlCopriferro.h"
 #include "drawing/Vista.h"
+#include "interaction/EditorPerimetro.h"
+#include "model/Numeri.h"
 #include "model/Sessione.h"
 
 #include "ContorniFitti.h"
@@ -18,6 +21,9 @@
 
 #include <benchmark/benchmark.h>
 #include <polyclipping/clipper.hpp>
+#ifdef KORVANE_CON_GEOS
+#include <geos_c.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -97,6 +103,31 @@ void OffsetDellaLibreria(benchmark::State& stato, const PareteFitta& p) {
     }
 }
 
+#ifdef KORVANE_CON_GEOS
+// GEOS's buffer of the ring inward by the cover, mitred, through its C API.
+void OffsetGEOS(benchmark::State& stato, const PareteFitta& p) {
+    const GEOSContextHandle_t geos = GEOS_init_r();
+    const std::vector<PuntoPreciso> contorno = ContornoFitto(p.forma, p.lati);
+    GEOSCoordSequence* punti = GEOSCoordSeq_create_r(geos, static_cast<unsigned>(contorno.size() + 1), 2);
+    for (std::size_t i = 0; i <= contorno.size(); ++i) {
+        const PuntoPreciso& v = contorno[i % contorno.size()];
+        GEOSCoordSeq_setXY_r(geos, punti, static_cast<unsigned>(i), v.X, v.Y);
+    }
+    GEOSGeometry* poligono = GEOSGeom_createPolygon_r(geos, GEOSGeom_createLinearRing_r(geos, punti), nullptr, 0);
+    GEOSBufferParams* parametri = GEOSBufferParams_create_r(geos);
+    GEOSBufferParams_setJoinStyle_r(geos, parametri, GEOSBUF_JOIN_MITRE);
+    GEOSBufferParams_setMitreLimit_r(geos, parametri, 1e6);
+    for (auto _ : stato) {
+        GEOSGeometry* interno = GEOSBufferWithParams_r(geos, poligono, parametri, -Copriferro);
+        if (interno == nullptr) stato.SkipWithError("buffer non calcolato");
+        else GEOSGeom_destroy_r(geos, interno);
+    }
+    GEOSBufferParams_destroy_r(geos, parametri);
+    GEOSGeom_destroy_r(geos, poligono);
+    GEOS_finish_r(geos);
+}
+#endif
+
 // The wall opened, and a zone of direction 1 on "lato +" dragged from
 // beyond one corner of the wall to beyond the opposite one.
 struct ZonaSulMuro {
@@ -161,6 +192,36 @@ void ZonaMemorizzata(benchmark::State& stato, const std::string& file, const Par
     stato.counters["memorizzata"] = memorizzata;
 }
 
+// The rightmost vertex of the outer perimeter moved 0.5 cm inward in the
+// perimeter vertex editor and the perimeter assigned: the checks of the
+// ring and the change with its undo step and tails.
+void VerticeSpostato(benchmark::State& stato, const std::string& file) {
+    FinestraMuta finestra;
+    Sessione aperta;
+    Vista vista;
+    if (!CaricaProgetto(aperta, file, vista, finestra).Riuscito()) {
+        stato.SkipWithError("apertura fallita");
+        return;
+    }
+    const Parete& p = aperta.parete;
+    int k = 0;
+    for (int i = 1; i < p.NumPuntiEst; ++i)
+        if (p.PerimetroEsterno[i].X > p.PerimetroEsterno[k].X) k = i;
+    const std::string x = FormatoDec(p.PerimetroEsterno[k].X - 0.5f, 1);
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        Sessione s = aperta;
+        CaricaEditorPerimetro(s, 0);
+        SelezionaVertice(s.stato, k);
+        s.stato.Text1[0] = x;
+        stato.ResumeTiming();
+        if (!AssegnaCoordinate(s.stato, finestra) || !AssegnaPerimetro(s, finestra)) {
+            stato.SkipWithError("vertice rifiutato");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,8 +239,12 @@ int main(int argc, char** argv) {
             registra("Apertura", Apertura, file);
             registra("Regione", Regione, p);
             registra("OffsetDellaLibreria", OffsetDellaLibreria, p);
+#ifdef KORVANE_CON_GEOS
+            registra("OffsetGEOS", OffsetGEOS, p);
+#endif
             registra("TrascinamentoSulMuro", TrascinamentoSulMuro, file, p);
             registra("ZonaMemorizzata", ZonaMemorizzata, file, p);
+            registra("VerticeSpostato", VerticeSpostato, file);
         }
         benchmark::RunSpecifiedBenchmarks();
     });

@@ -51,6 +51,14 @@ std::vector<int> IndiceLati::Tra(const Riquadro& r) const {
     return lati;
 }
 
+int IndiceLati::PiuVicino(double x, double y) const {
+    int lato = -1;
+    if (albero_)
+        albero_->Voci.query(bgi::nearest(PuntoAlbero{x, y}, 1),
+                            boost::make_function_output_iterator([&](const Voce& v) { lato = v.second; }));
+    return lato;
+}
+
 IndiceLati::Verso IndiceLati::VersoPiuCorto(double x, double y) const {
     const std::pair<double, Verso> vie[] = {{estensione_.Xmax - x, Verso::Destra},
                                             {x - estensione_.Xmin, Verso::Sinistra},

@@ -25,6 +25,9 @@ public:
     // The sides whose box meets r, ascending.
     [[nodiscard]] std::vector<int> Tra(const Riquadro& r) const;
 
+    // A side whose box lies nearest (x, y); -1 for an index of nothing.
+    [[nodiscard]] int PiuVicino(double x, double y) const;
+
     // The four ways out of the ring's box, each with a turn or a mirror of
     // the plane that takes it to the direction of growing x, so that a test
     // along a ray to the right serves every way (exactly: it only swaps and
