@@ -37,6 +37,31 @@ public:
     // concrete, as a bar at the cover does.
     [[nodiscard]] bool Contiene(Punto p) const;
 
+    // Work buffers of TrattiOrizzontali, reused from line to line.
+    struct Lavoro {
+        struct Incrocio {
+            double X = 0.0;
+            int Anello = 0;  // 0 the contour, then the openings, the pieces, the holes
+        };
+        std::vector<Incrocio> Incroci;
+        std::vector<char> Dispari;  // a ring crossed an odd number of times so far
+        std::vector<std::pair<double, double>> Sopra, Sotto;
+    };
+
+    // tratti := the stretches of the horizontal line y, from xa to xb, that
+    // lie in the region, its sides included, ascending. Each ring's
+    // crossings follow the half-open rule on the exact coordinates (a side
+    // counts when one end lies above the line and the other at or below it),
+    // so that none is lost or invented whatever the number, length or
+    // direction of the sides; where a vertex lies on the line the rule is
+    // taken from below as well, and a line running along a side keeps the
+    // stretch it runs along. Stretches that meet are one; none is kept of
+    // TolleranzaBordo or less. A crossing of the bound within TolleranzaBordo
+    // of one of the contour or an opening is that one, as with
+    // AggiungiIncrociPortata.
+    void TrattiOrizzontali(float y, float xa, float xb, Lavoro& lavoro,
+                           std::vector<std::pair<float, float>>& tratti) const;
+
     // A ring with its sides (from point i to the next, the last back to the
     // first) filed by height.
     struct Anello {
@@ -52,6 +77,9 @@ public:
 
 private:
     enum class Posizione { Fuori, SulBordo, Dentro };
+    enum class Verso { DaSopra, DaSotto };
+    void Incroci(float y, Verso verso, Lavoro& lavoro, bool& vertice) const;
+    void Percorri(Lavoro& lavoro, std::vector<std::pair<double, double>>& tratti) const;
     [[nodiscard]] static Posizione Dove(const Anello& anello, Punto p);
 
     Anello contorno_;
