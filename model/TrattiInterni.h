@@ -4,6 +4,8 @@
 #include "model/PortataArmatura.h"
 #include "model/Punto.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
@@ -93,6 +95,23 @@ private:
 // bound runs along the contour: a stretch the bound does not cut stays as the
 // contour alone gives it, to the bit.
 void AggiungiIncrociPortata(std::vector<float>& incroci, std::span<const float> portata);
+
+// tratti := the union of the ascending stretches tratti and altri, ascending;
+// stretches that overlap or meet are one.
+template <typename T>
+void UnisciTratti(std::vector<std::pair<T, T>>& tratti, const std::vector<std::pair<T, T>>& altri) {
+    if (altri.empty()) return;
+    std::vector<std::pair<T, T>> tutti;
+    tutti.reserve(tratti.size() + altri.size());
+    std::merge(tratti.begin(), tratti.end(), altri.begin(), altri.end(), std::back_inserter(tutti));
+    tratti.clear();
+    for (const auto& [a, b] : tutti) {
+        if (!tratti.empty() && a <= tratti.back().second)
+            tratti.back().second = std::max(tratti.back().second, b);
+        else
+            tratti.emplace_back(a, b);
+    }
+}
 
 // tratti := the stretches (start, end) between consecutive crossings of the
 // ascending list incroci whose middle dentro(m) takes in; stretches of no

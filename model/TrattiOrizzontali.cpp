@@ -98,21 +98,14 @@ void RegioneMuro::TrattiOrizzontali(float y, float xa, float xb, Lavoro& lavoro,
     bool vertice = false;
     Incroci(y, Verso::DaSopra, lavoro, vertice);
     Percorri(lavoro, lavoro.Sopra);
-    const std::vector<Tratto>* unione = &lavoro.Sopra;
     if (vertice) {
         // The line meets a vertex: what lies just below it may differ from
         // what lies just above, as along a tread of a stair; the line holds both.
         Incroci(y, Verso::DaSotto, lavoro, vertice);
         Percorri(lavoro, lavoro.Sotto);
-        std::vector<Tratto> tutti;
-        tutti.reserve(lavoro.Sopra.size() + lavoro.Sotto.size());
-        std::merge(lavoro.Sopra.begin(), lavoro.Sopra.end(), lavoro.Sotto.begin(), lavoro.Sotto.end(),
-                   std::back_inserter(tutti));
-        lavoro.Sotto.clear();
-        for (const Tratto& t : tutti) Accoda(lavoro.Sotto, t.first, t.second);
-        unione = &lavoro.Sotto;
+        UnisciTratti(lavoro.Sopra, lavoro.Sotto);
     }
-    for (const auto& [a, b] : *unione) {
+    for (const auto& [a, b] : lavoro.Sopra) {
         const float inizio = static_cast<float>(std::max(a, static_cast<double>(xa)));
         const float fine = static_cast<float>(std::min(b, static_cast<double>(xb)));
         if (fine - inizio > TolleranzaBordo) tratti.emplace_back(inizio, fine);
