@@ -192,7 +192,7 @@ void ZonaMemorizzata(benchmark::State& stato, const std::string& file, const Par
     stato.counters["memorizzata"] = memorizzata;
 }
 
-// The rightmost vertex of the outer perimeter moved 0.5 cm inward in the
+// The lowest rightmost vertex of the outer perimeter moved 0.5 cm left in the
 // perimeter vertex editor and the perimeter assigned: the checks of the
 // ring and the change with its undo step and tails.
 void VerticeSpostato(benchmark::State& stato, const std::string& file) {
@@ -204,9 +204,12 @@ void VerticeSpostato(benchmark::State& stato, const std::string& file) {
         return;
     }
     const Parete& p = aperta.parete;
+    // The lowest of the rightmost: at a stair's top the slope would cross.
     int k = 0;
-    for (int i = 1; i < p.NumPuntiEst; ++i)
-        if (p.PerimetroEsterno[i].X > p.PerimetroEsterno[k].X) k = i;
+    for (int i = 1; i < p.NumPuntiEst; ++i) {
+        const Punto v = p.PerimetroEsterno[i], migliore = p.PerimetroEsterno[k];
+        if (v.X > migliore.X || (v.X == migliore.X && v.Y < migliore.Y)) k = i;
+    }
     const std::string x = FormatoDec(p.PerimetroEsterno[k].X - 0.5f, 1);
     for (auto _ : stato) {
         stato.PauseTiming();
