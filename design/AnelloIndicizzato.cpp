@@ -14,14 +14,15 @@ PosizioneInAnello AnelloIndicizzato::Posizione(PuntoPreciso p) const {
     const std::size_t n = anello_.size();
     const IndiceLati::Verso verso = lati_.VersoPiuCorto(p.X, p.Y);
     const PuntoPreciso q = IndiceLati::Girato(verso, p);
-    bool dentro = false;
-    for (const int lato : lati_.Tra(lati_.Striscia(verso, p.X, p.Y, 0.0))) {
+    bool dentro = false, bordo = false;
+    lati_.PerOgni(lati_.Striscia(verso, p.X, p.Y, 0.0), [&](int lato) {
         const std::size_t i = static_cast<std::size_t>(lato);
         const LatoSulRaggio l =
             LatoDavantiA(IndiceLati::Girato(verso, anello_[i]), IndiceLati::Girato(verso, anello_[(i + 1) % n]), q);
-        if (l == LatoSulRaggio::SulBordo) return PosizioneInAnello::SulBordo;
+        bordo = bordo || l == LatoSulRaggio::SulBordo;
         if (l == LatoSulRaggio::Attraversa) dentro = !dentro;
-    }
+    });
+    if (bordo) return PosizioneInAnello::SulBordo;
     return dentro ? PosizioneInAnello::Dentro : PosizioneInAnello::Fuori;
 }
 
@@ -29,9 +30,9 @@ double AnelloIndicizzato::DistanzaEntro(PuntoPreciso p, double raggio) const {
     double d = std::numeric_limits<double>::infinity();
     const std::size_t n = anello_.size();
     // A side whose box lies farther than raggio lies farther too.
-    for (const int lato : lati_.Tra({p.X - raggio, p.Y - raggio, p.X + raggio, p.Y + raggio})) {
+    lati_.PerOgni({p.X - raggio, p.Y - raggio, p.X + raggio, p.Y + raggio}, [&](int lato) {
         const std::size_t i = static_cast<std::size_t>(lato);
         d = std::min(d, DistanzaDalLato(anello_[i], anello_[(i + 1) % n], p));
-    }
+    });
     return d;
 }

@@ -122,7 +122,7 @@ IndiceLati IndiceVertici(const std::vector<PuntoPreciso>& anello) {
     std::vector<IndiceLati::Riquadro> punti;
     punti.reserve(anello.size());
     for (const PuntoPreciso& v : anello) punti.push_back({v.X, v.Y, v.X, v.Y});
-    return IndiceLati(punti);
+    return IndiceLati(std::move(punti));
 }
 
 // Inserts the ring altro into anello through a slit from the nearest pair of

@@ -19,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,16 +92,22 @@ IndiceLati IndiceVertici(const Poligono& q) {
     std::vector<IndiceLati::Riquadro> punti;
     punti.reserve(q.size());
     for (const VerticeLavoro& v : q) punti.push_back({v.X, v.Y, v.X, v.Y});
-    return IndiceLati(punti);
+    return IndiceLati(std::move(punti));
 }
 
 // Tags every vertex of p by the inside test against q (a vertex on q's
-// boundary is not inside); returns how many are inside.
+// boundary is not inside); returns how many are inside. A few vertices (the
+// zone's corners) are tested against every side of q, which costs less than
+// indexing its thousands.
 int MarcaPerInterno(Poligono& p, const Poligono& q) {
-    const AnelloIndicizzato riferimento(Precisi(q));
+    constexpr std::size_t PochiVertici = 16;
+    const std::vector<PuntoPreciso> anello = Precisi(q);
+    const std::optional<AnelloIndicizzato> indice =
+        p.size() > PochiVertici ? std::optional<AnelloIndicizzato>(anello) : std::nullopt;
     int interni = 0;
     for (VerticeLavoro& v : p) {
-        const bool dentro = Posizione(riferimento, v) == PosizioneInAnello::Dentro;
+        const PosizioneInAnello posizione = indice ? Posizione(*indice, v) : PosizioneNellAnello(anello, {v.X, v.Y});
+        const bool dentro = posizione == PosizioneInAnello::Dentro;
         v.Marca = dentro ? Interno : Esterno;
         if (dentro) ++interni;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 #include <utility>
 
 namespace bg = boost::geometry;
@@ -21,14 +22,26 @@ RiquadroAlbero InAlbero(const IndiceLati::Riquadro& r) { return {{r.Xmin, r.Ymin
 
 }  // namespace
 
+// Packed at the first query: a region whose rings are never asked about
+// (most scan lines of the bars) pays for the boxes alone.
 struct IndiceLati::Albero {
+    std::vector<Riquadro> Lati;
+    std::once_flag Fatto;
     bgi::rtree<Voce, bgi::rstar<16>> Voci;
+
+    const bgi::rtree<Voce, bgi::rstar<16>>& Costruito() {
+        std::call_once(Fatto, [this] {
+            std::vector<Voce> voci;
+            voci.reserve(Lati.size());
+            for (std::size_t i = 0; i < Lati.size(); ++i) voci.emplace_back(InAlbero(Lati[i]), static_cast<int>(i));
+            // Built from the whole range at once: the packing algorithm.
+            Voci = bgi::rtree<Voce, bgi::rstar<16>>(voci.begin(), voci.end());
+        });
+        return Voci;
+    }
 };
 
-IndiceLati::IndiceLati(const std::vector<Riquadro>& lati) {
-    std::vector<Voce> voci;
-    voci.reserve(lati.size());
-    for (std::size_t i = 0; i < lati.size(); ++i) voci.emplace_back(InAlbero(lati[i]), static_cast<int>(i));
+IndiceLati::IndiceLati(std::vector<Riquadro> lati) {
     if (!lati.empty()) {
         estensione_ = lati.front();
         for (const Riquadro& r : lati) {
@@ -38,15 +51,19 @@ IndiceLati::IndiceLati(const std::vector<Riquadro>& lati) {
             estensione_.Ymax = std::max(estensione_.Ymax, r.Ymax);
         }
     }
-    // Built from the whole range at once: the packing algorithm.
-    albero_ = std::make_shared<const Albero>(Albero{{voci.begin(), voci.end()}});
+    albero_ = std::make_shared<Albero>();
+    albero_->Lati = std::move(lati);
+}
+
+void IndiceLati::Visita(const Riquadro& r, void (*chiama)(void*, int), void* funzione) const {
+    if (!albero_) return;
+    albero_->Costruito().query(bgi::intersects(InAlbero(r)), boost::make_function_output_iterator(
+                                                                 [&](const Voce& v) { chiama(funzione, v.second); }));
 }
 
 std::vector<int> IndiceLati::Tra(const Riquadro& r) const {
     std::vector<int> lati;
-    if (!albero_) return lati;
-    albero_->Voci.query(bgi::intersects(InAlbero(r)),
-                        boost::make_function_output_iterator([&](const Voce& v) { lati.push_back(v.second); }));
+    PerOgni(r, [&](int lato) { lati.push_back(lato); });
     std::sort(lati.begin(), lati.end());
     return lati;
 }
@@ -54,7 +71,7 @@ std::vector<int> IndiceLati::Tra(const Riquadro& r) const {
 int IndiceLati::PiuVicino(double x, double y) const {
     int lato = -1;
     if (albero_)
-        albero_->Voci.query(bgi::nearest(PuntoAlbero{x, y}, 1),
+        albero_->Costruito().query(bgi::nearest(PuntoAlbero{x, y}, 1),
                             boost::make_function_output_iterator([&](const Voce& v) { lato = v.second; }));
     return lato;
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 // The sides of a ring (from vertex i to the next, the last back to the
 // first) in a spatial index over both coordinates (Boost.Geometry's rtree,
-// packed when it is made, in n log n): the sides near a point, or along a
+// packed at the first query, in n log n): the sides near a point, or along a
 // short ray from it, are found among the few whose boxes meet the place,
 // however many sides share one height (a finely meshed near-horizontal
 // edge, a crenellation) or one abscissa. Copies share the index.
@@ -20,10 +21,18 @@ public:
     IndiceLati() = default;
     template <typename PuntoAnello>
     explicit IndiceLati(std::span<const PuntoAnello> anello) : IndiceLati(RiquadriDeiLati(anello)) {}
-    explicit IndiceLati(const std::vector<Riquadro>& lati);
+    explicit IndiceLati(std::vector<Riquadro> lati);
 
     // The sides whose box meets r, ascending.
     [[nodiscard]] std::vector<int> Tra(const Riquadro& r) const;
+
+    // Calls f(i) for each side i whose box meets r, in no set order: for
+    // the tests of a point, which take every side alike.
+    template <typename F>
+    void PerOgni(const Riquadro& r, F&& f) const {
+        Visita(r, [](void* funzione, int lato) { (*static_cast<std::remove_reference_t<F>*>(funzione))(lato); },
+               static_cast<void*>(&f));
+    }
 
     // A side whose box lies nearest (x, y); -1 for an index of nothing.
     [[nodiscard]] int PiuVicino(double x, double y) const;
@@ -65,7 +74,9 @@ private:
         return r;
     }
 
+    void Visita(const Riquadro& r, void (*chiama)(void*, int), void* funzione) const;
+
     struct Albero;
-    std::shared_ptr<const Albero> albero_;
+    std::shared_ptr<Albero> albero_;
     Riquadro estensione_;
 };

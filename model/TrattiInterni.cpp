@@ -40,16 +40,15 @@ RegioneMuro::Posizione RegioneMuro::Dove(const Anello& anello, Punto p) {
     const std::size_t n = anello.Punti.size();
     const IndiceLati::Verso verso = anello.Lati.VersoPiuCorto(p.X, p.Y);
     const Punto q = IndiceLati::Girato(verso, p);
-    for (const int lato : anello.Lati.Tra(anello.Lati.Striscia(verso, p.X, p.Y, 2.0 * TolleranzaBordo))) {
+    anello.Lati.PerOgni(anello.Lati.Striscia(verso, p.X, p.Y, 2.0 * TolleranzaBordo), [&](int lato) {
         const Punto a = IndiceLati::Girato(verso, anello.Punti[static_cast<std::size_t>(lato)]);
         const Punto b = IndiceLati::Girato(verso, anello.Punti[(static_cast<std::size_t>(lato) + 1) % n]);
         if (SulLato(a, b, q)) bordo = true;
-        if (bordo) break;
-        if ((a.Y > q.Y) == (b.Y > q.Y)) continue;
+        if (bordo || (a.Y > q.Y) == (b.Y > q.Y)) return;
         const double x = a.X + (static_cast<double>(q.Y) - a.Y) * (static_cast<double>(b.X) - a.X) /
                                    (static_cast<double>(b.Y) - a.Y);
         if (q.X < x) dentro = !dentro;
-    }
+    });
     if (bordo) return Posizione::SulBordo;
     return dentro ? Posizione::Dentro : Posizione::Fuori;
 }
