@@ -165,18 +165,35 @@ void FerriDellaLinea(std::span<const std::pair<float, float>> barre, std::span<c
                          .GambaFine = gambe && c >= bordi.back() - TolleranzaContorno});
 }
 
+namespace {
+
+// A vertex of the ring lies on the line y.
+bool VerticeSullaLinea(std::span<const Punto> anello, float y) {
+    return std::any_of(anello.begin(), anello.end(), [y](const Punto& p) { return p.Y == y; });
+}
+
+}  // namespace
+
 void FerriSullaLinea(std::span<const Punto> zona, std::span<const Punto> contorno, float xa,
                      float xb, float y, LineaFerri& l) {
     IncrociOrdinati(zona, xa, xb, y, l.Incroci);
     BarreDellaLinea(l.Incroci, zona, y, l.Barre);
-    if (std::any_of(zona.begin(), zona.end(), [y](const Punto& p) { return p.Y == y; })) {
+    if (VerticeSullaLinea(zona, y)) {
         IncrociOrdinati(zona, xa, xb, y, l.Incroci, VersoLinea::DaSotto);
         BarreDellaLinea(l.Incroci, zona, y, l.DaSotto);
         UnisciTratti(l.Barre, l.DaSotto);
     }
-    // The contour matters only where the zone lays bars.
-    if (l.Barre.empty()) l.Bordi.clear();
-    else IncrociOrdinati(contorno, xa, xb, y, l.Bordi);
+    // The contour matters only where the zone lays bars; a line along its
+    // side meets it as the line from below does.
+    l.Bordi.clear();
+    if (!l.Barre.empty()) {
+        IncrociOrdinati(contorno, xa, xb, y, l.Bordi);
+        if (VerticeSullaLinea(contorno, y)) {
+            IncrociOrdinati(contorno, xa, xb, y, l.Incroci, VersoLinea::DaSotto);
+            l.Bordi.insert(l.Bordi.end(), l.Incroci.begin(), l.Incroci.end());
+            std::sort(l.Bordi.begin(), l.Bordi.end());
+        }
+    }
     FerriDellaLinea(l.Barre, l.Bordi, l.Ferri);
 }
 

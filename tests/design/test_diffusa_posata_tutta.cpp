@@ -16,6 +16,7 @@
 #include "ApriDalFile.h"
 #include "ContorniFitti.h"
 #include "ControlloDiffusa.h"
+#include "DigitaVertice.h"
 #include "FinestraRegistrata.h"
 #include "Fixture.h"
 
@@ -74,6 +75,9 @@ struct Caso {
     std::vector<Anello> aperture{};
     // A slab band's level, put in with the slab dialog after the opening.
     std::optional<float> solaio{};
+    // A vertex put in the outer perimeter, halfway along its first side,
+    // with the perimeter editor after the opening.
+    bool modifica = false;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -213,6 +217,7 @@ TEST_P(DiffusaPosataTutta, OgniLineaPosaCioCheLaRegioneTiene) {
     Apri(a, TestoPareteDaAnelli(c.contorno, c.aperture));
     if (HasFatalFailure()) return;
     if (c.solaio) PosaSolaio(a, *c.solaio);
+    if (c.modifica) InserisciVerticeAMeta(a.s, a.finestra, 0, 0);
     if (HasFatalFailure()) return;
     VerificaStrati(a.s.parete, a.s.imp);
 }
@@ -237,6 +242,10 @@ std::vector<Caso> Righe() {
         {.nome = "GradiniConSolaio", .contorno = Gradinata(17, 1000, 20, 7), .solaio = 247.0f},
         {.nome = "Tonda4000ConForo1000", .contorno = Cerchio(2000, 2000, 2000, 4000),
          .aperture = {Cerchio(1400, 2300, 500, 1000)}},
+        // Seen: after an outline edit away from the opening, a vertical bar
+        // ran straight through it.
+        {.nome = "Tonda4000ConForo1000DopoUnaModifica", .contorno = Cerchio(2000, 2000, 2000, 4000),
+         .aperture = {Cerchio(1400, 2300, 500, 1000)}, .modifica = true},
     };
     // Seeded: slopes, arcs and stairs of 1 to 4,000 sides, some with a
     // round opening, bar lines through vertices where the tenth puts them.
