@@ -80,30 +80,8 @@ RegioneCalcolata TagliaRegione(const std::vector<PezzoZona>& pezzi, const Confin
     });
 }
 
-namespace {
-
-// Two sides that cross inside both, found among the sides whose boxes meet:
-// a ring that folds over itself thousands of times (an outline moved in by
-// the cover along a finely meshed top) is told at its first crossing, where
-// the full validity test would first gather every one.
-bool LatiIncrociati(std::span<const PuntoPreciso> anello) {
-    const std::size_t n = anello.size();
-    const IndiceLati lati(anello);
-    for (std::size_t i = 0; i < n; ++i) {
-        const PuntoPreciso a = anello[i], b = anello[(i + 1) % n];
-        for (const int altro : lati.Tra({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)})) {
-            const std::size_t j = static_cast<std::size_t>(altro);
-            if (j > i && IncrocioProprio(a, b, anello[j], anello[(j + 1) % n])) return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 bool AnelloSemplice(std::span<const PuntoPreciso> anello) noexcept {
     try {
-        if (LatiIncrociati(anello)) return false;
         PoligonoBg p;
         return Poligono(anello, p);
     } catch (...) {

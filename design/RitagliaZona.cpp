@@ -87,6 +87,20 @@ IndiceLati::Riquadro RiquadroDi(const VerticeLavoro& a, const VerticeLavoro& b, 
             std::max(a.Y, b.Y) + margine};
 }
 
+// Against a polygon of a few vertices (the zone's corners), or for a few
+// points, every side or vertex is tested: that costs less than indexing the
+// other polygon's thousands.
+constexpr std::size_t PochiVertici = 16;
+
+// The candidates of q for the box r, ascending: all of them when p or q has
+// few vertices, else those the index finds there.
+std::vector<int> Candidati(const std::optional<IndiceLati>& indice, std::size_t nq, const IndiceLati::Riquadro& r) {
+    if (indice) return indice->Tra(r);
+    std::vector<int> tutti(nq);
+    for (std::size_t k = 0; k < nq; ++k) tutti[k] = static_cast<int>(k);
+    return tutti;
+}
+
 // The vertices of q as boxes of no extent: vertex k is "side" k of the index.
 IndiceLati IndiceVertici(const Poligono& q) {
     std::vector<IndiceLati::Riquadro> punti;
@@ -100,7 +114,6 @@ IndiceLati IndiceVertici(const Poligono& q) {
 // zone's corners) are tested against every side of q, which costs less than
 // indexing its thousands.
 int MarcaPerInterno(Poligono& p, const Poligono& q) {
-    constexpr std::size_t PochiVertici = 16;
     const std::vector<PuntoPreciso> anello = Precisi(q);
     const std::optional<AnelloIndicizzato> indice =
         p.size() > PochiVertici ? std::optional<AnelloIndicizzato>(anello) : std::nullopt;
@@ -151,12 +164,15 @@ bool InserisciSuiLati(Poligono& p, size_t nq, Trova trova) {
 // The proper crossings of q's edges with p's edges, put into p tagged with
 // the index of q's edge.
 bool InserisciIncroci(Poligono& p, const Poligono& q) {
-    const IndiceLati latiDiQ{std::span<const VerticeLavoro>(q)};
+    const std::optional<IndiceLati> latiDiQ =
+        q.size() > PochiVertici && p.size() > PochiVertici
+            ? std::optional<IndiceLati>(std::span<const VerticeLavoro>(q))
+            : std::nullopt;
     return InserisciSuiLati(p, q.size(), [&](size_t i, const std::vector<bool>& usati, VerticeLavoro& nuovo) {
         const VerticeLavoro& a = p[i];
         const VerticeLavoro& b = Successivo(p, i);
         // In the order of q's edges, as along all of them.
-        for (const int lato : latiDiQ.Tra(RiquadroDi(a, b))) {
+        for (const int lato : Candidati(latiDiQ, q.size(), RiquadroDi(a, b))) {
             const size_t j = static_cast<size_t>(lato);
             if (usati[j]) continue;
             const VerticeLavoro& c = q[j];
@@ -173,9 +189,11 @@ bool InserisciIncroci(Poligono& p, const Poligono& q) {
 
 // The vertices of q lying inside p's edges, put into p tagged with their index in q.
 void InserisciVerticiSuiLati(Poligono& p, const Poligono& q) {
-    const IndiceLati verticiDiQ = IndiceVertici(q);
+    const std::optional<IndiceLati> verticiDiQ = q.size() > PochiVertici && p.size() > PochiVertici
+                                                     ? std::optional<IndiceLati>(IndiceVertici(q))
+                                                     : std::nullopt;
     InserisciSuiLati(p, q.size(), [&](size_t i, const std::vector<bool>& usati, VerticeLavoro& nuovo) {
-        for (const int vertice : verticiDiQ.Tra(RiquadroDi(p[i], Successivo(p, i)))) {
+        for (const int vertice : Candidati(verticiDiQ, q.size(), RiquadroDi(p[i], Successivo(p, i)))) {
             const size_t k = static_cast<size_t>(vertice);
             if (!usati[k] && SulLato(q[k], p[i], Successivo(p, i))) {
                 nuovo = {q[k].X, q[k].Y, static_cast<int>(k)};
