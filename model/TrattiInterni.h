@@ -99,6 +99,16 @@ private:
 // contour alone gives it, to the bit.
 void AggiungiIncrociPortata(std::vector<float>& incroci, std::span<const float> portata);
 
+// Appends the stretch [a, b] to the stretches tratti, whose starts ascend up
+// to a: one that overlaps or meets the last is joined to it.
+template <typename T>
+void AccodaTratto(std::vector<std::pair<T, T>>& tratti, T a, T b) {
+    if (!tratti.empty() && a <= tratti.back().second)
+        tratti.back().second = std::max(tratti.back().second, b);
+    else
+        tratti.emplace_back(a, b);
+}
+
 // tratti := the union of the ascending stretches tratti and altri, ascending;
 // stretches that overlap or meet are one.
 template <typename T>
@@ -108,12 +118,7 @@ void UnisciTratti(std::vector<std::pair<T, T>>& tratti, const std::vector<std::p
     tutti.reserve(tratti.size() + altri.size());
     std::merge(tratti.begin(), tratti.end(), altri.begin(), altri.end(), std::back_inserter(tutti));
     tratti.clear();
-    for (const auto& [a, b] : tutti) {
-        if (!tratti.empty() && a <= tratti.back().second)
-            tratti.back().second = std::max(tratti.back().second, b);
-        else
-            tratti.emplace_back(a, b);
-    }
+    for (const auto& [a, b] : tutti) AccodaTratto(tratti, a, b);
 }
 
 // tratti := the stretches (start, end) between consecutive crossings of the

@@ -21,14 +21,6 @@ double XAllAltezza(const Punto& a, const Punto& b, float y) {
 
 using Tratto = std::pair<double, double>;
 
-// Appends [a, b] to tratti (ascending), joined to the last one where they meet.
-void Accoda(std::vector<Tratto>& tratti, double a, double b) {
-    if (!tratti.empty() && a <= tratti.back().second)
-        tratti.back().second = std::max(tratti.back().second, b);
-    else
-        tratti.emplace_back(a, b);
-}
-
 }  // namespace
 
 void RegioneMuro::Incroci(float y, Verso verso, Lavoro& lavoro, bool& vertice) const {
@@ -88,7 +80,7 @@ void RegioneMuro::Percorri(Lavoro& lavoro, std::vector<Tratto>& tratti) const {
         if (i + 1 == incroci.size() || incroci[i + 1].X == incroci[i].X) continue;
         const bool dentro =
             nelContorno > 0 && neiFori == 0 && (!limita_ || (neiPezzi > 0 && neiBuchi == 0));
-        if (dentro) Accoda(tratti, incroci[i].X, incroci[i + 1].X);
+        if (dentro) AccodaTratto(tratti, incroci[i].X, incroci[i + 1].X);
     }
 }
 
