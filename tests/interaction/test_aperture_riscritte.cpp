@@ -1,0 +1,289 @@
+// The analysis writes the wall file again with other openings, or moves the
+// whole wall, beside a saved design. The openings are known by what they
+// hold: the design is fitted to the new concrete (zones cut to it, a zone
+// wholly in an opening removed, a ring beam whose opening side is gone or
+// that now reaches into an opening removed) and the engineer is told which
+// openings changed and what was removed; an opening only meshed again along
+// its sides is no change. The same wall moved takes the design with it,
+// whole, also 1e7 cm away, and that is told.
+
+#include "design/CaricaProgetto.h"
+#include "design/ContornoAbbandonato.h"
+#include "design/SalvaParete.h"
+#include "design/ZoneNellaParete.h"
+#include "drawing/Vista.h"
+#include "model/ApertureParete.h"
+#include "model/FileArmature.h"
+#include "model/Sessione.h"
+
+#include "ControlloCordoli.h"
+#include "ControlloDiffusa.h"
+#include "ControlloZone.h"
+#include "CordoloDiProva.h"
+#include "EsempioAperto.h"
+#include "FileParete.h"
+#include "FinestraRegistrata.h"
+#include "Fixture.h"
+#include "FotoProgetto.h"
+#include "RegioneDiProva.h"
+#include "TestoRiscritto.h"
+#include "ZonaPresa.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The 1,000 x 400 wall at (1000, 500) of the analysis's coordinates, with
+// opening A at 300-420 x 120-260 and opening B at 700-800 x 100-220 of the
+// wall's own.
+const std::vector<VerticeFile> Contorno{{1000, 500}, {1000, 900}, {2000, 900}, {2000, 500}};
+const ForoRettangolare ForoA{1300, 620, 1420, 760};
+
+AnelloFile Anello(const ForoRettangolare& f) { return RettangoloFile(f.X1, f.Y1, f.X2, f.Y2); }
+
+// Opening B listed counter-clockwise from its lower left corner, so that a
+// ring beam on its bottom side (its first) lies below it, in the concrete.
+AnelloFile AnelloB(double dy = 0) { return {{1700, 600 + dy}, {1800, 600 + dy}, {1800, 720 + dy}, {1700, 720 + dy}}; }
+
+// What the analysis writes again, from the text of the wall.
+struct Riscrittura {
+    const char* nome = "";
+    std::function<std::string(const std::string&)> testo{};
+    // Which openings the message names; nothing told when all are empty and
+    // the wall did not move.
+    ConfrontoAperture confronto{};
+    // The wall moved whole by this much.
+    std::optional<PuntoPreciso> spostamento{};
+    // The zone over the right top corner lies wholly in a new opening.
+    bool zonaNellApertura = false;
+    // The ring beam on opening B's bottom side loses its side.
+    bool cordoloForoSenzaLato = false;
+    // The ring beam on the top side reaches into a new opening.
+    bool cordoloAltoNellApertura = false;
+};
+
+std::function<std::string(const std::string&)> Fori(std::vector<AnelloFile> fori) {
+    return [fori](const std::string& t) { return ConAperture(t, fori); };
+}
+
+std::function<std::string(const std::string&)> Spostata(double dx, double dy) {
+    return [dx, dy](const std::string& t) { return Spostato(t, dx, dy); };
+}
+
+// Opening A meshed along its sides: a vertex halfway on each.
+AnelloFile ARimagliata() { return {{1300, 620}, {1300, 690}, {1300, 760}, {1360, 760}, {1420, 760}, {1420, 690}, {1420, 620}, {1360, 620}}; }
+
+const Riscrittura Riscritture[] = {
+    {.nome = "ApertureUguali", .testo = Fori({Anello(ForoA), AnelloB()})},
+    {.nome = "ApertureRimagliata", .testo = Fori({ARimagliata(), AnelloB()})},
+    {.nome = "ApertureInAltroOrdine", .testo = Fori({AnelloB(), Anello(ForoA)})},
+    // Seen: 4 zone bars through it.
+    {.nome = "AperturaAggiunta",
+     .testo = Fori({Anello(ForoA), AnelloB(), RettangoloFile(1100, 700, 1200, 800)}),
+     .confronto = {.Aggiunte = {3}}},
+    {.nome = "AperturaTolta", .testo = Fori({AnelloB()}), .confronto = {.Tolte = {1}}},
+    // Seen: 9 zone bars through it.
+    {.nome = "AperturaSpostata",
+     .testo = Fori({RettangoloFile(1360, 640, 1480, 780), AnelloB()}),
+     .confronto = {.Cambiate = {1}}},
+    // Seen: 24 zone bars through it.
+    {.nome = "AperturaIngrandita",
+     .testo = Fori({RettangoloFile(1300, 600, 1470, 800), AnelloB()}),
+     .confronto = {.Cambiate = {1}}},
+    // The zone's polygon, 840-960 x 180-397 with its bars' anchorages, and
+    // the top beam's end under an opening up to 5 cm below the top.
+    {.nome = "ZonaTuttaInUnaNuovaApertura",
+     .testo = Fori({Anello(ForoA), AnelloB(), RettangoloFile(1835, 675, 1965, 895)}),
+     .confronto = {.Aggiunte = {3}},
+     .zonaNellApertura = true,
+     .cordoloAltoNellApertura = true},
+    // Seen: a ring beam ran 12.6 cm into a moved opening.
+    {.nome = "AperturaDelCordoloSpostata",
+     .testo = Fori({Anello(ForoA), AnelloB(40)}),
+     .confronto = {.Cambiate = {2}},
+     .cordoloForoSenzaLato = true},
+    {.nome = "AperturaSottoIlCordoloAlto",
+     .testo = Fori({Anello(ForoA), AnelloB(), RettangoloFile(1500, 850, 1600, 880)}),
+     .confronto = {.Aggiunte = {3}},
+     .cordoloAltoNellApertura = true},
+    // Seen: the outline-changed message, and a zone cut from 11,828 to 8,321 cm.
+    {.nome = "PareteSpostata100_50", .testo = Spostata(100, 50), .spostamento = PuntoPreciso{100, 50}},
+    {.nome = "PareteSpostataMeno250_Meno40", .testo = Spostata(-250, -40), .spostamento = PuntoPreciso{-250, -40}},
+    // Seen: the whole design refused.
+    {.nome = "PareteSpostata1e7", .testo = Spostata(1e7, 1e7), .spostamento = PuntoPreciso{1e7, 1e7}},
+};
+
+void PrintTo(const Riscrittura& r, std::ostream* os) { *os << r.nome; }
+
+// The openings of the wall as the wall holds them.
+std::vector<AnelloEsatto> Aperture(const Parete& p) {
+    std::vector<AnelloEsatto> fori;
+    for (const std::vector<Punto>& f : ApertureDi(p)) fori.push_back(Precisi(f, static_cast<int>(f.size()) - 1));
+    return fori;
+}
+
+// No point of ring beam i, over a grid across its polygon kept 0.2 cm inside
+// its sides, lies inside an opening farther than 0.1 cm from its sides.
+testing::AssertionResult CordoloFuoriDalleAperture(const Parete& p, int i) {
+    const std::vector<Punto>& c = p.PoligoniPos[i];
+    const auto interpola = [](Punto a, Punto b, double t) {
+        return PuntoPreciso{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
+    };
+    for (const AnelloEsatto& foro : Aperture(p))
+        for (int u = 0; u <= 40; ++u)
+            for (int v = 0; v <= 10; ++v) {
+                const double s = 0.01 + 0.98 * u / 40.0, t = 0.01 + 0.98 * v / 10.0;
+                const PuntoPreciso a = interpola(c[0], c[1], t), b = interpola(c[3], c[2], t);
+                const PuntoPreciso q{a.X + s * (b.X - a.X), a.Y + s * (b.Y - a.Y)};
+                if (PosizioneNellAnello(foro, q) == PosizioneInAnello::Dentro && DistanzaDalBordo(foro, q) > 0.1)
+                    return testing::AssertionFailure()
+                           << "ring beam " << i + 1 << " at (" << q.X << ", " << q.Y << ") in an opening";
+            }
+    return testing::AssertionSuccess();
+}
+
+// The zones as the analysis's coordinates place them, for the wall moved.
+std::vector<std::vector<PuntoPreciso>> ZoneAssolute(const Parete& p) {
+    std::vector<std::vector<PuntoPreciso>> zone;
+    for (int i = 0; i <= p.UltPosizione; ++i) {
+        std::vector<PuntoPreciso> zona;
+        for (int j = 0; j <= p.Posizioni[i].UltVerticeZona; ++j)
+            zona.push_back({p.OrigineX + p.PoligoniPos[i][j].X, p.OrigineY + p.PoligoniPos[i][j].Y});
+        zone.push_back(zona);
+    }
+    return zone;
+}
+
+int Tipo(const Parete& p, int tipo) {
+    int n = 0;
+    for (int i = 0; i <= p.UltPosizione; ++i) n += p.Posizioni[i].Tipo == tipo ? 1 : 0;
+    return n;
+}
+
+class ApertureRiscritte : public testing::TestWithParam<Riscrittura> {
+protected:
+    // Two zones of "lato +": one over the left half, across opening A, one
+    // over the right top corner; ring beams on the top side and on opening
+    // B's bottom side. Saved.
+    void SetUp() override {
+        e.ApriTesto(ConAperture(TestoPareteDaContorno(Contorno), {Anello(ForoA), AnelloB()}));
+        Sessione& s = e.s;
+        for (const ZonaPresa& zona : {ZonaPresa{.x1 = 20, .y1 = 20, .x2 = 480, .y2 = 380},
+                                      ZonaPresa{.x1 = 840, .y1 = 240, .x2 = 960, .y2 = 360}}) {
+            PreparaZonaPresa(s.stato, zona);
+            s.stato.PosCorrente = PosizioneArm{};
+            s.stato.PosCorrente.Diametro = 12;
+            ASSERT_TRUE(PosaZonaPresa(s, e.finestra, zona, 15.0f));
+        }
+        MettiCordolo(s, e.finestra, 1);
+        MettiCordolo(s, e.finestra, 0, 1);
+        ASSERT_EQ(s.parete.UltPosizione, 3);
+        for (int i = 0; i <= 3; ++i) {
+            if (s.parete.Posizioni[i].Tipo == Cordolo) ASSERT_TRUE(CordoloFuoriDalleAperture(s.parete, i));
+        }
+        ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
+        salvato = s.parete;
+    }
+
+    // The wall file written again, a day after the save, and the design
+    // opened beside it, "Vuoi conservarla?" answered Yes.
+    void Riapri(const std::string& testo) {
+        const fs::file_time_type quando = fs::last_write_time(e.file);
+        e.cartella.Scrivi("P.SET", testo);
+        fs::last_write_time(e.file, quando + std::chrono::hours(24));
+        e.finestra = FinestraRegistrata{};
+        e.finestra.RisposteDomande = {true};
+        e.Apri();
+    }
+
+    EsempioAperto e;
+    Parete salvato;
+};
+
+}  // namespace
+
+// Every bar, zone and ring beam lies in the new concrete and out of every
+// opening; the engineer is told exactly when the design was fitted, which
+// openings changed and what was removed; a save reopened gives the same
+// design.
+TEST_P(ApertureRiscritte, IlProgettoStaNelNuovoCalcestruzzo) {
+    const Riscrittura& r = GetParam();
+    const std::string testo = r.testo(Contenuto(e.file));
+    Riapri(testo);
+    const Parete& p = e.s.parete;
+
+    std::vector<std::string> attesi;
+    if (r.spostamento) attesi.push_back(MessaggioPareteSpostata(e.file, *r.spostamento));
+    if (!r.confronto.Uguali()) attesi.push_back(MessaggioApertureCambiate(e.file, r.confronto));
+    // Positions by number as saved: the two zones, then the beams on the
+    // top side and on opening B, as the list sorts them.
+    std::vector<int> zone, cordoli;
+    for (int i = 0; i <= salvato.UltPosizione; ++i)
+        (salvato.Posizioni[i].Tipo == Cordolo ? cordoli : zone).push_back(i);
+    ASSERT_EQ(zone.size(), 2u);
+    ASSERT_EQ(cordoli.size(), 2u);
+    const int cordoloAlto = salvato.Posizioni[cordoli[0]].PoligonoLato == -1 ? cordoli[0] : cordoli[1];
+    const int cordoloForo = cordoloAlto == cordoli[0] ? cordoli[1] : cordoli[0];
+    int zonaAngolo = zone[0];
+    for (const int i : zone)
+        if (salvato.Posizioni[i].XMin > salvato.Posizioni[zonaAngolo].XMin) zonaAngolo = i;
+    std::vector<std::pair<int, std::string>> eliminate;
+    if (r.zonaNellApertura) eliminate.push_back({zonaAngolo + 1, MessaggioZonaEliminata(zonaAngolo + 1)});
+    if (r.cordoloForoSenzaLato) eliminate.push_back({cordoloForo + 1, MessaggioCordoloEliminato(cordoloForo + 1)});
+    if (r.cordoloAltoNellApertura)
+        eliminate.push_back({cordoloAlto + 1, MessaggioCordoloNellApertura(cordoloAlto + 1)});
+    std::ranges::sort(eliminate);
+    for (const auto& [numero, testoEliminata] : eliminate) attesi.push_back(testoEliminata);
+    EXPECT_EQ(e.finestra.Messaggi(), attesi);
+
+    EXPECT_EQ(Tipo(p, IntegrativaPiu), r.zonaNellApertura ? 1 : 2);
+    EXPECT_EQ(Tipo(p, Cordolo), 2 - (r.cordoloForoSenzaLato ? 1 : 0) - (r.cordoloAltoNellApertura ? 1 : 0));
+    const EsameDiffusa diffusa = EsaminaDiffusa(p, e.s.imp);
+    EXPECT_EQ(diffusa.Fuori, 0) << "distributed bars, of " << diffusa.Totale << "; first: " << diffusa.Prima;
+    ControllaZone(p, e.s.imp);
+    for (int i = 0; i <= p.UltPosizione; ++i) {
+        if (p.Posizioni[i].Tipo != Cordolo) continue;
+        EXPECT_TRUE(CordoloFuoriDalleAperture(p, i));
+        EXPECT_TRUE(CordoloNelPerimetro(p, i));
+    }
+
+    if (r.spostamento || r.confronto.Uguali()) {
+        // Nothing cut: the design is the one saved, where the wall now is.
+        EXPECT_EQ(ZoneAssolute(p).size(), ZoneAssolute(salvato).size());
+        Parete comeSalvato = p;
+        comeSalvato.OrigineX = salvato.OrigineX;
+        comeSalvato.OrigineY = salvato.OrigineY;
+        comeSalvato.DataFileSet = salvato.DataFileSet;
+        // The openings recorded are the wall file's as it lists them.
+        const auto progetto = [](const Parete& q) {
+            const std::string testo = TestoArmature(q);
+            return testo.substr(0, testo.find("APERTURE ORIGINALI"));
+        };
+        EXPECT_EQ(progetto(comeSalvato), progetto(salvato));
+        if (r.spostamento) {
+            EXPECT_EQ(p.OrigineX, salvato.OrigineX + r.spostamento->X);
+            EXPECT_EQ(p.OrigineY, salvato.OrigineY + r.spostamento->Y);
+        }
+    }
+
+    ASSERT_TRUE(SalvaParete(e.s, e.file, e.finestra).Riuscito());
+    const FotoProgetto foto = Fotografa(p);
+    e.finestra = FinestraRegistrata{};
+    e.Apri();
+    EXPECT_EQ(e.finestra.Messaggi(), std::vector<std::string>{});
+    const FotoProgetto riaperto = Fotografa(e.s.parete);
+    EXPECT_EQ(riaperto, foto) << Differenza(riaperto, foto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ApertureRiscritte, testing::ValuesIn(Riscritture),
+                         [](const testing::TestParamInfo<Riscrittura>& info) { return std::string(info.param.nome); });
