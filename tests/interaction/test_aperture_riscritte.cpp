@@ -59,6 +59,8 @@ AnelloFile AnelloB(double dy = 0) { return {{1700, 600 + dy}, {1800, 600 + dy}, 
 struct Riscrittura {
     const char* nome = "";
     std::function<std::string(const std::string&)> testo{};
+    // The outline is another one: the design is fitted to it and told.
+    bool contorno = false;
     // Which openings the message names; nothing told when all are empty and
     // the wall did not move.
     ConfrontoAperture confronto{};
@@ -76,6 +78,13 @@ std::function<std::string(const std::string&)> Fori(std::vector<AnelloFile> fori
     return [fori](const std::string& t) { return ConAperture(t, fori); };
 }
 
+// The wall with its outline so, its openings where they were.
+std::function<std::string(const std::string&)> Lati(std::vector<VerticeFile> contorno) {
+    return [contorno](const std::string&) {
+        return ConAperture(TestoPareteDaContorno(contorno), {Anello(ForoA), AnelloB()});
+    };
+}
+
 std::function<std::string(const std::string&)> Spostata(double dx, double dy) {
     return [dx, dy](const std::string& t) { return Spostato(t, dx, dy); };
 }
@@ -84,6 +93,13 @@ std::function<std::string(const std::string&)> Spostata(double dx, double dy) {
 AnelloFile ARimagliata() { return {{1300, 620}, {1300, 690}, {1300, 760}, {1360, 760}, {1420, 760}, {1420, 690}, {1420, 620}, {1360, 620}}; }
 
 const Riscrittura Riscritture[] = {
+    // Seen: the zone over the left half, cut, lost its leader to (0, 0) and
+    // its label to y -25, below the wall.
+    {.nome = "LatoSinistro150Dentro", .testo = Lati({{1150, 500}, {1150, 900}, {2000, 900}, {2000, 500}}), .contorno = true},
+    {.nome = "LatoSinistro50Fuori", .testo = Lati({{950, 500}, {950, 900}, {2000, 900}, {2000, 500}}), .contorno = true},
+    {.nome = "LatoInferiore60Dentro", .testo = Lati({{1000, 560}, {1000, 900}, {2000, 900}, {2000, 560}}), .contorno = true},
+    {.nome = "LatoInferiore40Fuori", .testo = Lati({{1000, 460}, {1000, 900}, {2000, 900}, {2000, 460}}), .contorno = true},
+    {.nome = "LatoDestro100Dentro", .testo = Lati({{1000, 500}, {1000, 900}, {1900, 900}, {1900, 500}}), .contorno = true},
     {.nome = "ApertureUguali", .testo = Fori({Anello(ForoA), AnelloB()})},
     {.nome = "ApertureRimagliata", .testo = Fori({ARimagliata(), AnelloB()})},
     {.nome = "ApertureInAltroOrdine", .testo = Fori({AnelloB(), Anello(ForoA)})},
@@ -164,6 +180,29 @@ std::vector<std::vector<PuntoPreciso>> ZoneAssolute(const Parete& p) {
     return zone;
 }
 
+// Zone i keeps its leader across itself and its label beside the leader: the
+// leader meets the zone's polygon, and the label lies within the 25 cm the
+// layout puts it from the leader (20 cm on past its end, 25 cm aside).
+testing::AssertionResult EtichettaSullaZona(const Parete& p, int i) {
+    const PosizioneArm& pos = p.Posizioni[i];
+    const PuntoPreciso a{pos.Richiamo[0], pos.Richiamo[1]}, b{pos.Richiamo[2], pos.Richiamo[3]};
+    const AnelloEsatto zona = Precisi(p.PoligoniPos[i], pos.UltVerticeZona + 1);
+    bool incontra = false;
+    for (int k = 0; k <= 100 && !incontra; ++k) {
+        const PuntoPreciso q{a.X + k / 100.0 * (b.X - a.X), a.Y + k / 100.0 * (b.Y - a.Y)};
+        incontra = PosizioneNellAnello(zona, q) != PosizioneInAnello::Fuori;
+    }
+    if (!incontra)
+        return testing::AssertionFailure() << "zone " << i + 1 << ": leader (" << a.X << ", " << a.Y << ")-(" << b.X
+                                           << ", " << b.Y << ") off the zone";
+    const PuntoPreciso e{pos.XEtichetta, pos.YEtichetta};
+    const double distanza = DistanzaSegmenti(e, e, a, b);
+    if (distanza > 40.0)
+        return testing::AssertionFailure() << "zone " << i + 1 << ": label (" << e.X << ", " << e.Y << ") "
+                                           << distanza << " cm from its leader";
+    return testing::AssertionSuccess();
+}
+
 int Tipo(const Parete& p, int tipo) {
     int n = 0;
     for (int i = 0; i <= p.UltPosizione; ++i) n += p.Posizioni[i].Tipo == tipo ? 1 : 0;
@@ -223,6 +262,7 @@ TEST_P(ApertureRiscritte, IlProgettoStaNelNuovoCalcestruzzo) {
     const Parete& p = e.s.parete;
 
     std::vector<std::string> attesi;
+    if (r.contorno) attesi.push_back(MessaggioContornoAbbandonato(e.file));
     if (r.spostamento) attesi.push_back(MessaggioPareteSpostata(e.file, *r.spostamento));
     if (!r.confronto.Uguali()) attesi.push_back(MessaggioApertureCambiate(e.file, r.confronto));
     // Positions by number as saved: the two zones, then the beams on the
@@ -252,12 +292,15 @@ TEST_P(ApertureRiscritte, IlProgettoStaNelNuovoCalcestruzzo) {
     EXPECT_EQ(diffusa.Fuori, 0) << "distributed bars, of " << diffusa.Totale << "; first: " << diffusa.Prima;
     ControllaZone(p, e.s.imp);
     for (int i = 0; i <= p.UltPosizione; ++i) {
-        if (p.Posizioni[i].Tipo != Cordolo) continue;
+        if (p.Posizioni[i].Tipo != Cordolo) {
+            EXPECT_TRUE(EtichettaSullaZona(p, i));
+            continue;
+        }
         EXPECT_TRUE(CordoloFuoriDalleAperture(p, i));
         EXPECT_TRUE(CordoloNelPerimetro(p, i));
     }
 
-    if (r.spostamento || r.confronto.Uguali()) {
+    if (!r.contorno && (r.spostamento || r.confronto.Uguali())) {
         // Nothing cut: the design is the one saved, where the wall now is.
         EXPECT_EQ(ZoneAssolute(p).size(), ZoneAssolute(salvato).size());
         Parete comeSalvato = p;
