@@ -5,7 +5,9 @@
 #include "design/CordoliPerimetro.h"
 #include "design/ListaPosizioni.h"
 #include "design/PoligoniBoost.h"
+#include "design/QuoteNellaParete.h"
 #include "design/ZoneNellaParete.h"
+#include "drawing/QuoteFormato.h"
 #include "drawing/SolaiPareti.h"
 #include "model/BandaCordolo.h"
 #include "model/Estensione.h"
@@ -188,6 +190,7 @@ Esito AdattaAllaParete(Parete& parete, const ParetePrecedente& precedente, const
     const ZoneTagliate tagliate = TagliaZoneAllaParete(parete, prima, imp);
     if (!tagliate.Risultato.Riuscito()) return tagliate.Risultato;
     const std::vector<Eliminata> eliminate = EliminaCordoli(parete, cordoli, tagliate.Eliminate);
+    const std::vector<int> quote = AdattaQuote(parete, prima, FormatoQuoteDa(imp));
 
     const auto avvisa = [&](const std::string& testo) {
         finestra.Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
@@ -198,6 +201,7 @@ Esito AdattaAllaParete(Parete& parete, const ParetePrecedente& precedente, const
                    : MessaggioArmaturaFuoriDalContorno(percorsoParete));
     if (precedente.Aperture) avvisa(MessaggioApertureCambiate(percorsoParete, precedente.Confronto));
     for (const Eliminata& e : eliminate) avvisa(MessaggioEliminata(e));
+    for (const int numero : quote) avvisa(MessaggioQuotaEliminata(numero));
     return Esito::Ok();
 }
 
@@ -235,6 +239,10 @@ std::string MessaggioApertureCambiate(const std::string& percorsoParete, const C
 std::string MessaggioPareteSpostata(const std::string& percorsoParete, PuntoPreciso spostamento) {
     return "File " + percorsoParete + "\nLa parete è stata spostata di (" + FormatoDecDoppia(spostamento.X, 3) +
            ", " + FormatoDecDoppia(spostamento.Y, 3) + ") cm: l'armatura è stata spostata con essa.";
+}
+
+std::string MessaggioQuotaEliminata(int numero) {
+    return "La quota n. " + std::to_string(numero) + " non misura più la parete ed è stata eliminata.";
 }
 
 std::string MessaggioCordoloNellApertura(int numero) {

@@ -58,8 +58,10 @@ struct ParetePrecedente {
 // (design/ZoneNellaParete.h); a ring beam whose side is gone, or that now
 // reaches into an opening, is removed, as a zone left outside the wall or
 // wholly in an opening is (one that lay on no side already keeps its stored
-// geometry). The engineer is told why the outline changed and which openings
-// changed, then of each removal by its number as the design was opened. A
+// geometry). The dimensions follow the new wall (design/QuoteNellaParete.h).
+// The engineer is told why the outline changed and which openings changed,
+// then of each removal by its number as the design was opened, the
+// dimensions last. A
 // zone that cannot be fitted to the wall gives the failure, with parete part
 // way: the caller drops it.
 [[nodiscard]] Esito AdattaAllaParete(Parete& parete, const ParetePrecedente& prima, const Impostazioni& imp,
@@ -81,3 +83,7 @@ struct ParetePrecedente {
 // its side is gone, or it reaches into an opening.
 [[nodiscard]] std::string MessaggioCordoloEliminato(int numero);
 [[nodiscard]] std::string MessaggioCordoloNellApertura(int numero);
+
+// The message that tells that dimension numero no longer measured the wall
+// and was removed (design/QuoteNellaParete.h).
+[[nodiscard]] std::string MessaggioQuotaEliminata(int numero);

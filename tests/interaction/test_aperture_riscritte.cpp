@@ -11,6 +11,7 @@
 #include "design/ContornoAbbandonato.h"
 #include "design/SalvaParete.h"
 #include "design/ZoneNellaParete.h"
+#include "drawing/QuoteFormato.h"
 #include "drawing/Vista.h"
 #include "model/ApertureParete.h"
 #include "model/FileArmature.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -72,6 +74,11 @@ struct Riscrittura {
     bool cordoloForoSenzaLato = false;
     // The ring beam on the top side reaches into a new opening.
     bool cordoloAltoNellApertura = false;
+    // The dimension of opening A's top side measures a side no longer there.
+    bool quotaForoEliminata = false;
+    // A corner the engineer's dimension of the top side measured moved in:
+    // the dimension follows it and spans the new top side.
+    bool quotaAltaSegue = false;
 };
 
 std::function<std::string(const std::string&)> Fori(std::vector<AnelloFile> fori) {
@@ -95,11 +102,13 @@ AnelloFile ARimagliata() { return {{1300, 620}, {1300, 690}, {1300, 760}, {1360,
 const Riscrittura Riscritture[] = {
     // Seen: the zone over the left half, cut, lost its leader to (0, 0) and
     // its label to y -25, below the wall.
-    {.nome = "LatoSinistro150Dentro", .testo = Lati({{1150, 500}, {1150, 900}, {2000, 900}, {2000, 500}}), .contorno = true},
+    {.nome = "LatoSinistro150Dentro", .testo = Lati({{1150, 500}, {1150, 900}, {2000, 900}, {2000, 500}}), .contorno = true,
+     .quotaAltaSegue = true},
     {.nome = "LatoSinistro50Fuori", .testo = Lati({{950, 500}, {950, 900}, {2000, 900}, {2000, 500}}), .contorno = true},
     {.nome = "LatoInferiore60Dentro", .testo = Lati({{1000, 560}, {1000, 900}, {2000, 900}, {2000, 560}}), .contorno = true},
     {.nome = "LatoInferiore40Fuori", .testo = Lati({{1000, 460}, {1000, 900}, {2000, 900}, {2000, 460}}), .contorno = true},
-    {.nome = "LatoDestro100Dentro", .testo = Lati({{1000, 500}, {1000, 900}, {1900, 900}, {1900, 500}}), .contorno = true},
+    {.nome = "LatoDestro100Dentro", .testo = Lati({{1000, 500}, {1000, 900}, {1900, 900}, {1900, 500}}), .contorno = true,
+     .quotaAltaSegue = true},
     {.nome = "ApertureUguali", .testo = Fori({Anello(ForoA), AnelloB()})},
     {.nome = "ApertureRimagliata", .testo = Fori({ARimagliata(), AnelloB()})},
     {.nome = "ApertureInAltroOrdine", .testo = Fori({AnelloB(), Anello(ForoA)})},
@@ -107,15 +116,17 @@ const Riscrittura Riscritture[] = {
     {.nome = "AperturaAggiunta",
      .testo = Fori({Anello(ForoA), AnelloB(), RettangoloFile(1100, 700, 1200, 800)}),
      .confronto = {.Aggiunte = {3}}},
-    {.nome = "AperturaTolta", .testo = Fori({AnelloB()}), .confronto = {.Tolte = {1}}},
+    {.nome = "AperturaTolta", .testo = Fori({AnelloB()}), .confronto = {.Tolte = {1}}, .quotaForoEliminata = true},
     // Seen: 9 zone bars through it.
     {.nome = "AperturaSpostata",
      .testo = Fori({RettangoloFile(1360, 640, 1480, 780), AnelloB()}),
-     .confronto = {.Cambiate = {1}}},
+     .confronto = {.Cambiate = {1}},
+     .quotaForoEliminata = true},
     // Seen: 24 zone bars through it.
     {.nome = "AperturaIngrandita",
      .testo = Fori({RettangoloFile(1300, 600, 1470, 800), AnelloB()}),
-     .confronto = {.Cambiate = {1}}},
+     .confronto = {.Cambiate = {1}},
+     .quotaForoEliminata = true},
     // The zone's polygon, 840-960 x 180-397 with its bars' anchorages, and
     // the top beam's end under an opening up to 5 cm below the top.
     {.nome = "ZonaTuttaInUnaNuovaApertura",
@@ -203,6 +214,40 @@ testing::AssertionResult EtichettaSullaZona(const Parete& p, int i) {
     return testing::AssertionSuccess();
 }
 
+// No dimension measures a wall that is no longer there: every measured
+// point lies on a side of the outline or of an opening; the automatic chains
+// (in every view) reach both ends of the wall each way, and the engineer's
+// dimension of the top side is there, its text its length, spanning the top
+// side from end to end where altaIntera.
+void ControllaQuote(const Parete& p, const FormatoQuote& formato, bool altaIntera) {
+    const AnelloEsatto contorno = Precisi(p.Contorno, p.NumPuntiContorno);
+    const std::vector<AnelloEsatto> fori = Aperture(p);
+    const auto suUnLato = [&](float x, float y) {
+        const PuntoPreciso q{x, y};
+        return DistanzaDalBordo(contorno, q) <= 0.1 ||
+               std::ranges::any_of(fori, [&](const AnelloEsatto& f) { return DistanzaDalBordo(f, q) <= 0.1; });
+    };
+    double xmin = contorno[0].X, xmax = xmin, ymin = contorno[0].Y, ymax = ymin;
+    for (const PuntoPreciso& v : contorno)
+        xmin = std::min(xmin, v.X), xmax = std::max(xmax, v.X), ymin = std::min(ymin, v.Y), ymax = std::max(ymax, v.Y);
+    bool xmin_ = false, xmax_ = false, ymin_ = false, ymax_ = false, mia = false;
+    for (int i = 0; i <= p.UltQuota; ++i) {
+        const Quota& q = p.Quote[i];
+        EXPECT_TRUE(suUnLato(q.XA, q.YA) && suUnLato(q.XB, q.YB))
+            << "dimension " << i + 1 << " measures (" << q.XA << ", " << q.YA << ")-(" << q.XB << ", " << q.YB << ")";
+        const auto vicino = [](float a, double b) { return std::fabs(a - b) <= 0.01; };
+        if (q.Vista == -1) {
+            for (const float x : {q.XA, q.XB}) xmin_ = xmin_ || vicino(x, xmin), xmax_ = xmax_ || vicino(x, xmax);
+            for (const float y : {q.YA, q.YB}) ymin_ = ymin_ || vicino(y, ymin), ymax_ = ymax_ || vicino(y, ymax);
+        } else if (vicino(q.YA, ymax) && vicino(q.YB, ymax)) {
+            mia = !altaIntera || (vicino(q.XA, xmin) && vicino(q.XB, xmax) && vicino(q.X1, xmin) && vicino(q.X2, xmax));
+            EXPECT_EQ(q.Testo, TestoQuota(std::hypot(q.X2 - q.X1, q.Y2 - q.Y1), formato));
+        }
+    }
+    EXPECT_TRUE(xmin_ && xmax_ && ymin_ && ymax_) << "the automatic chains do not span the wall";
+    EXPECT_TRUE(mia) << "the engineer's dimension of the top side is gone";
+}
+
 int Tipo(const Parete& p, int tipo) {
     int n = 0;
     for (int i = 0; i <= p.UltPosizione; ++i) n += p.Posizioni[i].Tipo == tipo ? 1 : 0;
@@ -228,8 +273,21 @@ protected:
         MettiCordolo(s, e.finestra, 0, 1);
         ASSERT_EQ(s.parete.UltPosizione, 3);
         for (int i = 0; i <= 3; ++i) {
-            if (s.parete.Posizioni[i].Tipo == Cordolo) ASSERT_TRUE(CordoloFuoriDalleAperture(s.parete, i));
+            if (s.parete.Posizioni[i].Tipo == Cordolo) {
+                ASSERT_TRUE(CordoloFuoriDalleAperture(s.parete, i));
+            }
         }
+        // The automatic chains the opening made, and two dimensions of the
+        // engineer's own: the top side from corner to corner, 30 cm above
+        // it, and opening A's top side, 20 cm above it.
+        ASSERT_GE(s.parete.UltQuota, 3);
+        const FormatoQuote formato = FormatoQuoteDa(s.imp);
+        for (const Quota& q : {Quota{0, 430, 1000, 430, TestoQuota(1000, formato), 0, 0, 400, 1000, 400},
+                               Quota{300, 280, 420, 280, TestoQuota(120, formato), 0, 300, 260, 420, 260}}) {
+            s.parete.Quote.resize(static_cast<std::size_t>(++s.parete.UltQuota) + 1);
+            s.parete.Quote[static_cast<std::size_t>(s.parete.UltQuota)] = q;
+        }
+        quotaForo = s.parete.UltQuota;
         ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
         salvato = s.parete;
     }
@@ -247,6 +305,7 @@ protected:
 
     EsempioAperto e;
     Parete salvato;
+    int quotaForo = 0;  // the index of the dimension of opening A
 };
 
 }  // namespace
@@ -284,6 +343,7 @@ TEST_P(ApertureRiscritte, IlProgettoStaNelNuovoCalcestruzzo) {
         eliminate.push_back({cordoloAlto + 1, MessaggioCordoloNellApertura(cordoloAlto + 1)});
     std::ranges::sort(eliminate);
     for (const auto& [numero, testoEliminata] : eliminate) attesi.push_back(testoEliminata);
+    if (r.quotaForoEliminata) attesi.push_back(MessaggioQuotaEliminata(quotaForo + 1));
     EXPECT_EQ(e.finestra.Messaggi(), attesi);
 
     EXPECT_EQ(Tipo(p, IntegrativaPiu), r.zonaNellApertura ? 1 : 2);
@@ -318,6 +378,8 @@ TEST_P(ApertureRiscritte, IlProgettoStaNelNuovoCalcestruzzo) {
             EXPECT_EQ(p.OrigineY, salvato.OrigineY + r.spostamento->Y);
         }
     }
+
+    ControllaQuote(p, FormatoQuoteDa(e.s.imp), r.quotaAltaSegue);
 
     ASSERT_TRUE(SalvaParete(e.s, e.file, e.finestra).Riuscito());
     const FotoProgetto foto = Fotografa(p);
