@@ -688,13 +688,12 @@ TEST(ParetiRiscritteCordoli, CordoloSenzaLatoEliminatoEDetto) {
     NelCalcestruzzo(p, s.imp);
 }
 
-// The right side written again at x 1990.3, a tenth that the outline's
-// float, taken from the absolute coordinate, holds only to its own step
-// (150.30005 for 1400.3 less 1250): once the wall file's outline holds over
-// the edited one, the perimeters brought onto it are kept at the file's
-// tenth, so the design saved and opened again is the one in hand. Seen:
-// they took the outline's floats, which the file cannot keep, and the
-// reopened contours moved.
+// The right side written again at x 1990.3: the outline is kept at the
+// file's tenth from the origin (it once took 150.30005 for 1400.3 less 1250,
+// which the file cannot keep), and once the wall file's outline holds over
+// the edited one the perimeters brought onto it are kept at that tenth too,
+// so the design saved and opened again is the one in hand. Seen: they took
+// the outline's floats and the reopened contours moved.
 TEST_F(PareteRiscritta, PerimetriAlDecimoDelFileQuandoVinceIlContornoDelFile) {
     Progetta(Progetto::ContornoModificato);
     std::string testo = EsempioRiscritto(Con(ContornoEsempio, 2050, -1, 1990, -1), false);
@@ -702,8 +701,7 @@ TEST_F(PareteRiscritta, PerimetriAlDecimoDelFileQuandoVinceIlContornoDelFile) {
     Riscrivi(testo);
     Riapri();
     const Parete& p = s.parete;
-    ASSERT_TRUE(std::any_of(p.Contorno.begin(), p.Contorno.end(), [](Punto v) { return VerticeScritto(v) != v; }))
-        << "the outline holds every vertex at the file's tenth: the case tests nothing";
+    for (const Punto& v : p.Contorno) EXPECT_EQ(VerticeScritto(v), v) << v.X << ", " << v.Y;
     EXPECT_EQ(riapertura.Messaggi()[0], MessaggioContornoAbbandonato(file));
     ASSERT_EQ(p.NumPuntiEst, p.NumPuntiContorno);
     for (int i = 0; i <= p.NumPuntiContorno; ++i) {
