@@ -532,12 +532,15 @@ TEST_F(PareteRiscritta, ZonaTuttaFuoriEliminataEDetta) {
 TEST_F(PareteRiscritta, ContornoOriginaleAntiorarioTieneIlContornoModificato) {
     Progetta(Progetto::ContornoModificato);
     const std::size_t inizio = armature.find("CONTORNO ORIGINALE\r\n");
+    const std::size_t aperture = armature.find("APERTURE ORIGINALI\r\n");
     ASSERT_NE(inizio, std::string::npos);
-    std::vector<std::string> righe = Righe(armature.substr(inizio));
+    ASSERT_NE(aperture, std::string::npos);
+    std::vector<std::string> righe = Righe(armature.substr(inizio, aperture - inizio));
     ASSERT_EQ(righe.size(), 8u);  // the line, the count, six vertices
     std::reverse(righe.begin() + 2, righe.end());
     std::string testo = armature.substr(0, inizio);
     for (const std::string& riga : righe) testo += riga + "\r\n";
+    testo += armature.substr(aperture);
     cartella.Scrivi("P.ARS", testo);
     Riapri();
     EXPECT_EQ(riapertura.Messaggi(), std::vector<std::string>{});
