@@ -1,14 +1,18 @@
 // Walls whose outline carries every mesh vertex of its edges (stair slopes,
-// an arched wedge, a bent strip, a gable with openings, round walls of up
-// to 32,000 vertices): opening the wall, the wall within the cover that
+// an arched wedge, a bent strip, a gable with openings, round walls, six
+// round openings, a top meshed every 3 cm, a crenellated top, of 4,000 to
+// 32,000 vertices): opening the wall, the wall within the cover that
 // bounds the zones and the distributed bars, and a zone dragged over the
 // whole wall, up to the dialog's "Ok" and stored as one change. Beside the
-// region, a library's mitred offset of the same ring in the same run, the
-// yardstick the region is held to.
+// region, the libraries' mitred offsets of the same ring in the same run
+// (Clipper's, and GEOS's where it is installed), the yardstick the region is
+// held to.
 
 #include "design/CaricaProgetto.h"
 #include "design/InternoAlCopriferro.h"
 #include "drawing/Vista.h"
+#include "interaction/EditorPerimetro.h"
+#include "model/Numeri.h"
 #include "model/Sessione.h"
 
 #include "ContorniFitti.h"
@@ -17,6 +21,9 @@
 
 #include <benchmark/benchmark.h>
 #include <polyclipping/clipper.hpp>
+#ifdef KORVANE_CON_GEOS
+#include <geos_c.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -32,8 +39,18 @@ const PareteFitta PareteDelBanco[] = {
     {.nome = "ArcoACuneo2000", .forma = FormaFitta::ArcoACuneo, .lati = 2000},
     {.nome = "StrisciaPiegata800", .forma = FormaFitta::StrisciaPiegata, .lati = 800},
     {.nome = "Capanna300", .forma = FormaFitta::Capanna, .lati = 300},
+    {.nome = "Tonda4000", .forma = FormaFitta::Tonda, .lati = 4000},
     {.nome = "Tonda16000", .forma = FormaFitta::Tonda, .lati = 16000},
     {.nome = "Tonda32000", .forma = FormaFitta::Tonda, .lati = 32000},
+    {.nome = "ForiTondi4000", .forma = FormaFitta::ForiTondi, .lati = 4000},
+    {.nome = "ForiTondi16000", .forma = FormaFitta::ForiTondi, .lati = 16000},
+    {.nome = "ForiTondi32000", .forma = FormaFitta::ForiTondi, .lati = 32000},
+    {.nome = "CimaFitta4000", .forma = FormaFitta::CimaFitta, .lati = 4000},
+    {.nome = "CimaFitta16000", .forma = FormaFitta::CimaFitta, .lati = 16000},
+    {.nome = "CimaFitta32000", .forma = FormaFitta::CimaFitta, .lati = 32000},
+    {.nome = "Merlata4000", .forma = FormaFitta::Merlata, .lati = 4000},
+    {.nome = "Merlata16000", .forma = FormaFitta::Merlata, .lati = 16000},
+    {.nome = "Merlata32000", .forma = FormaFitta::Merlata, .lati = 32000},
 };
 
 constexpr double Copriferro = 3.0;
@@ -85,6 +102,31 @@ void OffsetDellaLibreria(benchmark::State& stato, const PareteFitta& p) {
         benchmark::DoNotOptimize(albero.Total());
     }
 }
+
+#ifdef KORVANE_CON_GEOS
+// GEOS's buffer of the ring inward by the cover, mitred, through its C API.
+void OffsetGEOS(benchmark::State& stato, const PareteFitta& p) {
+    const GEOSContextHandle_t geos = GEOS_init_r();
+    const std::vector<PuntoPreciso> contorno = ContornoFitto(p.forma, p.lati);
+    GEOSCoordSequence* punti = GEOSCoordSeq_create_r(geos, static_cast<unsigned>(contorno.size() + 1), 2);
+    for (std::size_t i = 0; i <= contorno.size(); ++i) {
+        const PuntoPreciso& v = contorno[i % contorno.size()];
+        GEOSCoordSeq_setXY_r(geos, punti, static_cast<unsigned>(i), v.X, v.Y);
+    }
+    GEOSGeometry* poligono = GEOSGeom_createPolygon_r(geos, GEOSGeom_createLinearRing_r(geos, punti), nullptr, 0);
+    GEOSBufferParams* parametri = GEOSBufferParams_create_r(geos);
+    GEOSBufferParams_setJoinStyle_r(geos, parametri, GEOSBUF_JOIN_MITRE);
+    GEOSBufferParams_setMitreLimit_r(geos, parametri, 1e6);
+    for (auto _ : stato) {
+        GEOSGeometry* interno = GEOSBufferWithParams_r(geos, poligono, parametri, -Copriferro);
+        if (interno == nullptr) stato.SkipWithError("buffer non calcolato");
+        else GEOSGeom_destroy_r(geos, interno);
+    }
+    GEOSBufferParams_destroy_r(geos, parametri);
+    GEOSGeom_destroy_r(geos, poligono);
+    GEOS_finish_r(geos);
+}
+#endif
 
 // The wall opened, and a zone of direction 1 on "lato +" dragged from
 // beyond one corner of the wall to beyond the opposite one.
@@ -150,6 +192,39 @@ void ZonaMemorizzata(benchmark::State& stato, const std::string& file, const Par
     stato.counters["memorizzata"] = memorizzata;
 }
 
+// The lowest rightmost vertex of the outer perimeter moved 0.5 cm left in the
+// perimeter vertex editor and the perimeter assigned: the checks of the
+// ring and the change with its undo step and tails.
+void VerticeSpostato(benchmark::State& stato, const std::string& file) {
+    FinestraMuta finestra;
+    Sessione aperta;
+    Vista vista;
+    if (!CaricaProgetto(aperta, file, vista, finestra).Riuscito()) {
+        stato.SkipWithError("apertura fallita");
+        return;
+    }
+    const Parete& p = aperta.parete;
+    // The lowest of the rightmost: at a stair's top the slope would cross.
+    int k = 0;
+    for (int i = 1; i < p.NumPuntiEst; ++i) {
+        const Punto v = p.PerimetroEsterno[i], migliore = p.PerimetroEsterno[k];
+        if (v.X > migliore.X || (v.X == migliore.X && v.Y < migliore.Y)) k = i;
+    }
+    const std::string x = FormatoDec(p.PerimetroEsterno[k].X - 0.5f, 1);
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        Sessione s = aperta;
+        CaricaEditorPerimetro(s, 0);
+        SelezionaVertice(s.stato, k);
+        s.stato.Text1[0] = x;
+        stato.ResumeTiming();
+        if (!AssegnaCoordinate(s.stato, finestra) || !AssegnaPerimetro(s, finestra)) {
+            stato.SkipWithError("vertice rifiutato");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,8 +242,12 @@ int main(int argc, char** argv) {
             registra("Apertura", Apertura, file);
             registra("Regione", Regione, p);
             registra("OffsetDellaLibreria", OffsetDellaLibreria, p);
+#ifdef KORVANE_CON_GEOS
+            registra("OffsetGEOS", OffsetGEOS, p);
+#endif
             registra("TrascinamentoSulMuro", TrascinamentoSulMuro, file, p);
             registra("ZonaMemorizzata", ZonaMemorizzata, file, p);
+            registra("VerticeSpostato", VerticeSpostato, file);
         }
         benchmark::RunSpecifiedBenchmarks();
     });

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "model/IntervalliPerFasce.h"
 #include "design/PredicatiEsatti.h"
+#include "model/IndiceLati.h"
 
 #include <span>
 #include <vector>
 
 // A ring (closed from its last vertex back to the first) whose sides are
-// sorted into horizontal bands, so that what happens at one level (an
-// inside test, a point's nearest sides, a scan line's crossings) looks at
-// the few sides that reach that level rather than at every side. The
-// answers are those of the plain tests over every side. A band holds the
-// sides a horizontal line crosses there, a handful for any wall.
+// indexed by both coordinates (model/IndiceLati.h), so that what happens at
+// one place (an inside test, a point's nearest sides, a segment's crossings)
+// looks at the few sides whose boxes reach it rather than at every side,
+// however many share a height. The answers are those of the plain tests
+// over every side.
 class AnelloIndicizzato {
 public:
     explicit AnelloIndicizzato(std::span<const PuntoPreciso> anello);
@@ -23,17 +23,17 @@ public:
     // DistanzaDalBordo gives it; something larger than raggio otherwise.
     [[nodiscard]] double DistanzaEntro(PuntoPreciso p, double raggio) const;
 
-    // Calls f(i) once for every side i (from vertex i to the next) whose
-    // extent in y meets [y0, y1], and for some more beside them, in the
-    // order of their index within each band.
+    // Calls f(i) once for every side i (from vertex i to the next) whose box
+    // meets the box of a and b, in ascending order.
     template <typename F>
-    void LatiTra(double y0, double y1, F&& f) const {
-        fasce_.Tra(y0, y1, f);
+    void LatiNelRiquadro(PuntoPreciso a, PuntoPreciso b, F&& f) const {
+        for (const int lato : lati_.Tra({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}))
+            f(lato);
     }
 
     [[nodiscard]] std::span<const PuntoPreciso> Punti() const { return anello_; }
 
 private:
     std::vector<PuntoPreciso> anello_;
-    IntervalliPerFasce fasce_;
+    IndiceLati lati_;
 };

@@ -25,16 +25,33 @@ double LunghezzaPari(const std::vector<const Lato*>& attivi, double y, std::vect
     return somma;
 }
 
+// The sweep runs by levels of y, each meeting every side that spans it: a
+// long wall whose top is meshed vertex by vertex puts thousands of sides
+// across one level, and the crossings of two such rings make thousands of
+// levels. Mirrored about the diagonal (which keeps every area) so that the
+// longer extent runs along y, it meets a few sides a level.
+bool DaScambiare(std::span<const std::vector<PuntoPreciso>> anelli) {
+    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    for (const std::vector<PuntoPreciso>& anello : anelli)
+        for (const PuntoPreciso& p : anello) {
+            xmin = std::min(xmin, p.X), xmax = std::max(xmax, p.X);
+            ymin = std::min(ymin, p.Y), ymax = std::max(ymax, p.Y);
+        }
+    return xmax - xmin > ymax - ymin;
+}
+
 }  // namespace
 
 double AreaPari(std::span<const std::vector<PuntoPreciso>> anelli) {
+    const bool scambia = DaScambiare(anelli);
+    const auto punto = [&](PuntoPreciso p) { return scambia ? PuntoPreciso{p.Y, p.X} : p; };
     std::vector<Lato> lati;
     std::vector<double> livelli;
     for (const std::vector<PuntoPreciso>& anello : anelli) {
         const std::size_t n = anello.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const PuntoPreciso a = anello[i];
-            const PuntoPreciso b = anello[i + 1 == n ? 0 : i + 1];
+            const PuntoPreciso a = punto(anello[i]);
+            const PuntoPreciso b = punto(anello[i + 1 == n ? 0 : i + 1]);
             livelli.push_back(a.Y);
             if (a.Y < b.Y) lati.push_back({a, b});
             else if (b.Y < a.Y) lati.push_back({b, a});

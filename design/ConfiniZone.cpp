@@ -29,7 +29,7 @@ constexpr double TolleranzaCopriferro = 0.01;
 // sides of the outline beside it then run askew, nearer than the cover.
 bool SpostamentoFedele(const Anello& contorno, const Anello& perimetro, double copriferro) {
     const std::size_t n = perimetro.size();
-    if (n < 3 || contorno.size() < n || !AnelloSemplice(contorno)) return false;
+    if (n < 3 || contorno.size() < n) return false;
     const AnelloIndicizzato muro(perimetro);
     for (std::size_t i = 0; i < n; ++i) {
         const PuntoPreciso a = perimetro[i], b = perimetro[(i + 1) % n];
@@ -42,7 +42,9 @@ bool SpostamentoFedele(const Anello& contorno, const Anello& perimetro, double c
             if (!(std::fabs(destra - copriferro) <= TolleranzaCopriferro)) return false;
         }
     }
-    return true;
+    // Last: an outline folded over a finely meshed top fails the sides' tests
+    // at once, where the validity test would first gather its every crossing.
+    return AnelloSemplice(contorno);
 }
 
 // The outline where it is a true offset; else the wall within the cover,

@@ -1,10 +1,12 @@
 #include "design/RegioneZona.h"
 
 #include "design/PoligoniBoost.h"
+#include "model/IndiceLati.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace PoligoniBoost;
 
@@ -93,16 +95,34 @@ double Distanza2(PuntoPreciso a, PuntoPreciso b) {
     return (a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y);
 }
 
+// The vertices of the ring as boxes of no extent, found by place.
+IndiceLati IndiceVertici(const std::vector<PuntoPreciso>& anello) {
+    std::vector<IndiceLati::Riquadro> punti;
+    punti.reserve(anello.size());
+    for (const PuntoPreciso& v : anello) punti.push_back({v.X, v.Y, v.X, v.Y});
+    return IndiceLati(std::move(punti));
+}
+
 // Inserts the ring altro into anello through a slit from the nearest pair of
-// vertices: ... a, b, (altro from b round to b), b, a, ...
+// vertices, the first of them in the order of anello's vertices, then of
+// altro's: ... a, b, (altro from b round to b), b, a, ...
 void Cuci(std::vector<PuntoPreciso>& anello, const std::vector<PuntoPreciso>& altro) {
-    if (altro.empty()) return;
+    if (altro.empty() || anello.empty()) return;
+    const IndiceLati vertici = IndiceVertici(anello);
+    // The least distance, from each vertex of altro to its nearest; then
+    // every pair within it, looked for by place and compared exactly.
+    double minima = std::numeric_limits<double>::infinity();
+    for (const PuntoPreciso& b : altro)
+        minima = std::min(minima, Distanza2(anello[static_cast<std::size_t>(vertici.PiuVicino(b.X, b.Y))], b));
+    const double raggio = std::sqrt(minima) * (1.0 + 1e-9) + 1e-9;
     std::size_t ia = 0, ib = 0;
     double migliore = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < anello.size(); ++i) {
-        for (std::size_t j = 0; j < altro.size(); ++j) {
-            const double d = Distanza2(anello[i], altro[j]);
-            if (d < migliore) {
+    for (std::size_t j = 0; j < altro.size(); ++j) {
+        const PuntoPreciso b = altro[j];
+        for (const int vertice : vertici.Tra({b.X - raggio, b.Y - raggio, b.X + raggio, b.Y + raggio})) {
+            const std::size_t i = static_cast<std::size_t>(vertice);
+            const double d = Distanza2(anello[i], b);
+            if (d < migliore || (d == migliore && std::pair{i, j} < std::pair{ia, ib})) {
                 migliore = d;
                 ia = i;
                 ib = j;

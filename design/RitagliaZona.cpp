@@ -1,11 +1,13 @@
 #include "design/RitagliaZona.h"
 
+#include "design/AnelloIndicizzato.h"
 #include "design/AreaPari.h"
 #include "design/GeometriaZona.h"
 #include "design/PredicatiEsatti.h"
 #include "design/RegioneZona.h"
 #include "model/FileArmature.h"
 #include "model/Geometria.h"
+#include "model/IndiceLati.h"
 #include "model/Parete.h"
 #include "model/Poligoni.h"
 #include "model/Protezione.h"
@@ -16,6 +18,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,17 +72,55 @@ std::vector<PuntoPreciso> Precisi(const Poligono& p) {
     return r;
 }
 
-PosizioneInAnello Posizione(const std::vector<PuntoPreciso>& anello, const VerticeLavoro& v) {
-    return PosizioneNellAnello(anello, {v.X, v.Y});
+PosizioneInAnello Posizione(const AnelloIndicizzato& anello, const VerticeLavoro& v) {
+    return anello.Posizione({v.X, v.Y});
+}
+
+// The sides and the vertices of the walk's polygons are found by place, not
+// among all of them: both polygons reach the outline's and the openings'
+// thousands of vertices. A point the on-edge and crossing tests take lies
+// within this of the box of the side it is tested against, cm.
+constexpr double MargineIndice = 0.1;
+
+IndiceLati::Riquadro RiquadroDi(const VerticeLavoro& a, const VerticeLavoro& b, double margine = MargineIndice) {
+    return {std::min(a.X, b.X) - margine, std::min(a.Y, b.Y) - margine, std::max(a.X, b.X) + margine,
+            std::max(a.Y, b.Y) + margine};
+}
+
+// Against a polygon of a few vertices (the zone's corners), or for a few
+// points, every side or vertex is tested: that costs less than indexing the
+// other polygon's thousands.
+constexpr std::size_t PochiVertici = 16;
+
+// The candidates of q for the box r, ascending: all of them when p or q has
+// few vertices, else those the index finds there.
+std::vector<int> Candidati(const std::optional<IndiceLati>& indice, std::size_t nq, const IndiceLati::Riquadro& r) {
+    if (indice) return indice->Tra(r);
+    std::vector<int> tutti(nq);
+    for (std::size_t k = 0; k < nq; ++k) tutti[k] = static_cast<int>(k);
+    return tutti;
+}
+
+// The vertices of q as boxes of no extent: vertex k is "side" k of the index.
+IndiceLati IndiceVertici(const Poligono& q) {
+    std::vector<IndiceLati::Riquadro> punti;
+    punti.reserve(q.size());
+    for (const VerticeLavoro& v : q) punti.push_back({v.X, v.Y, v.X, v.Y});
+    return IndiceLati(std::move(punti));
 }
 
 // Tags every vertex of p by the inside test against q (a vertex on q's
-// boundary is not inside); returns how many are inside.
+// boundary is not inside); returns how many are inside. A few vertices (the
+// zone's corners) are tested against every side of q, which costs less than
+// indexing its thousands.
 int MarcaPerInterno(Poligono& p, const Poligono& q) {
-    const std::vector<PuntoPreciso> riferimento = Precisi(q);
+    const std::vector<PuntoPreciso> anello = Precisi(q);
+    const std::optional<AnelloIndicizzato> indice =
+        p.size() > PochiVertici ? std::optional<AnelloIndicizzato>(anello) : std::nullopt;
     int interni = 0;
     for (VerticeLavoro& v : p) {
-        const bool dentro = Posizione(riferimento, v) == PosizioneInAnello::Dentro;
+        const PosizioneInAnello posizione = indice ? Posizione(*indice, v) : PosizioneNellAnello(anello, {v.X, v.Y});
+        const bool dentro = posizione == PosizioneInAnello::Dentro;
         v.Marca = dentro ? Interno : Esterno;
         if (dentro) ++interni;
     }
@@ -96,15 +138,18 @@ template <typename Trova>
 bool InserisciSuiLati(Poligono& p, size_t nq, Trova trova) {
     bool inserito = false;
     std::vector<bool> usati(nq);
+    std::vector<size_t> segnati;  // the indices of q used on this edge, cleared at the next
     const size_t lati = p.size();
     size_t i = 0;
     for (size_t lato = 0; lato < lati; ++lato) {
-        std::fill(usati.begin(), usati.end(), false);
+        for (const size_t k : segnati) usati[k] = false;
+        segnati.clear();
         // The end of the edge as it came in moves along with each insertion.
         for (size_t fine = i + 1; i < fine;) {
             VerticeLavoro nuovo;
             if (trova(i, usati, nuovo)) {
                 usati[static_cast<size_t>(nuovo.Marca)] = true;
+                segnati.push_back(static_cast<size_t>(nuovo.Marca));
                 p.insert(p.begin() + static_cast<std::ptrdiff_t>(i) + 1, nuovo);
                 inserito = true;
                 ++fine;
@@ -119,10 +164,16 @@ bool InserisciSuiLati(Poligono& p, size_t nq, Trova trova) {
 // The proper crossings of q's edges with p's edges, put into p tagged with
 // the index of q's edge.
 bool InserisciIncroci(Poligono& p, const Poligono& q) {
+    const std::optional<IndiceLati> latiDiQ =
+        q.size() > PochiVertici && p.size() > PochiVertici
+            ? std::optional<IndiceLati>(std::span<const VerticeLavoro>(q))
+            : std::nullopt;
     return InserisciSuiLati(p, q.size(), [&](size_t i, const std::vector<bool>& usati, VerticeLavoro& nuovo) {
         const VerticeLavoro& a = p[i];
         const VerticeLavoro& b = Successivo(p, i);
-        for (size_t j = 0; j < q.size(); ++j) {
+        // In the order of q's edges, as along all of them.
+        for (const int lato : Candidati(latiDiQ, q.size(), RiquadroDi(a, b))) {
+            const size_t j = static_cast<size_t>(lato);
             if (usati[j]) continue;
             const VerticeLavoro& c = q[j];
             const VerticeLavoro& d = Successivo(q, j);
@@ -138,8 +189,12 @@ bool InserisciIncroci(Poligono& p, const Poligono& q) {
 
 // The vertices of q lying inside p's edges, put into p tagged with their index in q.
 void InserisciVerticiSuiLati(Poligono& p, const Poligono& q) {
+    const std::optional<IndiceLati> verticiDiQ = q.size() > PochiVertici && p.size() > PochiVertici
+                                                     ? std::optional<IndiceLati>(IndiceVertici(q))
+                                                     : std::nullopt;
     InserisciSuiLati(p, q.size(), [&](size_t i, const std::vector<bool>& usati, VerticeLavoro& nuovo) {
-        for (size_t k = 0; k < q.size(); ++k) {
+        for (const int vertice : Candidati(verticiDiQ, q.size(), RiquadroDi(p[i], Successivo(p, i)))) {
+            const size_t k = static_cast<size_t>(vertice);
             if (!usati[k] && SulLato(q[k], p[i], Successivo(p, i))) {
                 nuovo = {q[k].X, q[k].Y, static_cast<int>(k)};
                 return true;
@@ -186,7 +241,7 @@ Poligono Unisci(Poligono zona, Poligono contorno) {
 // No vertex of the opening inside the zone and no crossing: the zone lies in
 // the opening when every vertex of it is inside or on the opening's boundary.
 bool ZonaNelForo(const Poligono& zona, const Poligono& foro) {
-    const std::vector<PuntoPreciso> riferimento = Precisi(foro);
+    const AnelloIndicizzato riferimento(Precisi(foro));
     return std::all_of(zona.begin(), zona.end(), [&](const VerticeLavoro& v) {
         return Posizione(riferimento, v) != PosizioneInAnello::Fuori;
     });
@@ -196,10 +251,14 @@ bool ZonaNelForo(const Poligono& zona, const Poligono& foro) {
 // with tutto, the cut is closed along the opening's sides.
 Poligono Taglia(Poligono z, const Poligono& c, const Poligono& apertura, bool tutto) {
     InserisciVerticiSuiLati(z, c);
-    const std::vector<PuntoPreciso> riferimento = Precisi(c);
+    const AnelloIndicizzato riferimento(Precisi(c));
+    const IndiceLati verticiDiC = IndiceVertici(c);
     for (VerticeLavoro& v : z) {
+        const std::vector<int> vicini = verticiDiC.Tra(RiquadroDi(v, v, 0.01));
         const bool dentro = Posizione(riferimento, v) == PosizioneInAnello::Dentro &&
-                            std::none_of(c.begin(), c.end(), [&](const VerticeLavoro& w) { return Coincidono(v, w, 0.01); });
+                            std::none_of(vicini.begin(), vicini.end(), [&](int k) {
+                                return Coincidono(v, c[static_cast<size_t>(k)], 0.01);
+                            });
         v.Marca = dentro ? Interno : Esterno;
     }
     std::erase_if(z, [](const VerticeLavoro& v) { return v.Marca == Interno; });
@@ -208,9 +267,11 @@ Poligono Taglia(Poligono z, const Poligono& c, const Poligono& apertura, bool tu
     Poligono foro = apertura;
     if (VerticiInSensoOrario(InFloat(foro))) std::reverse(foro.begin(), foro.end());
     MarcaPerInterno(foro, z);
+    const IndiceLati verticiDiZ = IndiceVertici(z);
     size_t inseriti = 0;
     for (size_t i = 0; i < foro.size() && inseriti < z.size(); ++i) {
-        for (size_t v = 0; v < z.size(); ++v) {
+        for (const int vertice : verticiDiZ.Tra(RiquadroDi(foro[i], Successivo(foro, i)))) {
+            const size_t v = static_cast<size_t>(vertice);
             if (SulLato(z[v], foro[i], Successivo(foro, i))) {
                 foro.insert(foro.begin() + static_cast<std::ptrdiff_t>(i) + 1, {z[v].X, z[v].Y, static_cast<int>(v)});
                 z[v].Marca = static_cast<int>(i) + 1;

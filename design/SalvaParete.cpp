@@ -200,6 +200,9 @@ Esito SalvaConRipristino(Sessione& sessione, const std::string& destinazione,
                          InterfacciaFinestra& finestra, Salva salva) {
     if (!sessione.parete.CaricataParete())
         return Esito::Errore("Nessuna parete aperta.", CodiceSalvataggio::NessunaParete);
+    // Before any question or file: a list the file cannot hold would be refused at the next opening.
+    if (std::optional<std::string> oltre = ListaOltreIlFile(sessione.parete))
+        return Fallito(finestra, std::move(*oltre));
     const Parete prima = sessione.parete;
     std::optional<FilePrima> scritta;
     Esito esito;

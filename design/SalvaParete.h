@@ -27,7 +27,9 @@ enum : int {
 // agrees. Each file is replaced atomically; on any failure the user has been
 // told and both files and DataFileSet are as they were. A fault (an exception
 // from a library, in the recompute ricalcolo.Aree or while the files are
-// built) is told with "Errore!" and leaves the wall as it was too.
+// built) is told with "Errore!" and leaves the wall as it was too. A design
+// with a list longer than the reinforcement file holds (ListaOltreIlFile) is
+// refused with its message before anything is asked or written.
 [[nodiscard]] Esito SalvaParete(Sessione& sessione, const std::string& percorso,
                                 InterfacciaFinestra& finestra,
                                 const Ricalcolo& ricalcolo = RicalcoloStandard());

@@ -27,8 +27,8 @@ bool LatoNelMuro(PuntoPreciso a, PuntoPreciso b, const MuroIndicizzato& muro) {
     std::vector<double> tagli{0.0, 1.0};
     const auto incontri = [&](const AnelloIndicizzato& indice) {
         const std::span<const PuntoPreciso> anello = indice.Punti();
-        // Only a side reaching the level of a-b can meet it.
-        indice.LatiTra(std::min(a.Y, b.Y), std::max(a.Y, b.Y), [&](int lato) {
+        // Only a side whose box meets a-b's can meet it.
+        indice.LatiNelRiquadro(a, b, [&](int lato) {
             const std::size_t i = static_cast<std::size_t>(lato);
             const PuntoPreciso p = anello[i], q = anello[(i + 1) % anello.size()];
             const double den = (b.X - a.X) * (q.Y - p.Y) - (b.Y - a.Y) * (q.X - p.X);

@@ -1,6 +1,8 @@
 #include "drawing/QuotaturaAutomatica.h"
 
 #include "drawing/QuoteLista.h"
+#include "drawing/SpigoliPerimetro.h"
+#include "model/LimitiFile.h"
 #include "model/Parete.h"
 
 #include <algorithm>
@@ -97,6 +99,8 @@ void Catena(Parete& parete, LatoCatena lato, std::span<const Punto> punti, float
     int i = 0;
     for (int j = 1; j < m; ++j) {
         if (lista[j].Nascosta) continue;
+        // Only walls of thousands of slabs reach it: the rest would not open again.
+        if (parete.UltQuota >= MassimoCampoFile || parete.NumQuoteLivello + 2 > MassimoCampoFile) break;
         const Punto da = lista[i].P;
         const Punto a = lista[j].P;
         AggiungiQuota(parete, formato, assi.SullaCatena(assi.A(da), quota),
@@ -117,21 +121,26 @@ void OrdinaPunti(std::vector<Punto>& punti, Chiave chiave) {
     std::stable_sort(punti.begin(), punti.end(), [&](const Punto& a, const Punto& b) { return chiave(a) < chiave(b); });
 }
 
-// The outer perimeter with its closing copy, the slab tops at both sides of
-// the box and the faces of the transverse walls at its bottom and top.
+// Points a chain measures: each of the four makes a dimension fewer than
+// its points, and the file holds MassimoCampoFile + 1 of them in all.
+constexpr int MassimoPunti = (MassimoCampoFile + 1) / 4;
+
+// The corners of the outer perimeter (SpigoliDaQuotare), the slab tops at
+// both sides of the box and the faces of the transverse walls at its bottom
+// and top.
 std::vector<Punto> PuntiDaQuotare(const Parete& p) {
-    std::vector<Punto> punti;
-    const int ultimoVertice =
-        std::min(p.NumPuntiEst, static_cast<int>(p.PerimetroEsterno.size()) - 1);
-    for (int i = 0; i <= ultimoVertice; ++i) punti.push_back(p.PerimetroEsterno[i]);
     const int ultimoSolaio = std::min(p.UltSolaio, static_cast<int>(p.Solai.size()) - 1);
+    const int ultimaParete =
+        std::min(p.UltParete, static_cast<int>(p.ParetiTrasversali.size()) - 1);
+    const int puntiBande = 2 * (ultimoSolaio + 1) + 4 * (ultimaParete + 1);
+    const int vertici = std::clamp(p.NumPuntiEst, 0, static_cast<int>(p.PerimetroEsterno.size()));
+    std::vector<Punto> punti = SpigoliDaQuotare(std::span(p.PerimetroEsterno.data(), vertici),
+                                                MassimoPunti - puntiBande);
     for (int k = 0; k <= ultimoSolaio; ++k) {
         const float cima = p.Solai[k].Coordinata + p.Solai[k].Spessore1;
         punti.push_back({p.XminParete, cima});
         punti.push_back({p.XmaxParete, cima});
     }
-    const int ultimaParete =
-        std::min(p.UltParete, static_cast<int>(p.ParetiTrasversali.size()) - 1);
     for (int k = 0; k <= ultimaParete; ++k) {
         const SolaioParete& t = p.ParetiTrasversali[k];
         for (const float x : {t.Coordinata - t.Spessore1, t.Coordinata + t.Spessore2}) {

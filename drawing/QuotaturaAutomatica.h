@@ -8,9 +8,11 @@
 struct Parete;
 
 // Dimension chains 60 cm beyond each side of the outer perimeter's bounding
-// box, measuring every level or abscissa of the outer perimeter, the slab
-// tops and the faces of the transverse walls, with level marks along the
-// left chain. The dimensions are appended to the list as it is (the caller
+// box, measuring every level or abscissa of the outer perimeter's corners
+// (drawing/SpigoliPerimetro.h: on an outline drawn by hand, every vertex),
+// the slab tops and the faces of the transverse walls, with level marks
+// along the left chain. No more than the reinforcement file holds: a chain
+// stops where the file's list of dimensions or level marks is full. The dimensions are appended to the list as it is (the caller
 // empties it first); the level marks replace the old ones. Everything it
 // makes shows in every view.
 void QuotaturaAutomatica(Parete& parete, const FormatoQuote& formato);

@@ -21,6 +21,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,7 +120,7 @@ void LeggiPosizione(LettoreSequenziale& lettore, PosizioneArm& p, std::vector<Pu
         lettore.SegnalaErroreRiga("numero di bracci del cordolo non positivo (" +
                                   std::to_string(p.NumBracci) + ").");
     p.Larghezza = LeggiLunghezza(lettore, "larghezza della posizione");
-    p.UltVerticeZona = LeggiConteggio(lettore, "vertici della zona", 0, 32766);
+    p.UltVerticeZona = LeggiConteggio(lettore, "vertici della zona", 0, MassimoCampoFile);
     if (lettore.InErrore()) return;
     zona.assign(p.UltVerticeZona + 1, Punto{});
     for (Punto& v : zona) v = LeggiPuntoAmmesso(lettore, "vertice del poligono della zona");
@@ -177,7 +180,7 @@ void LeggiQuote(LettoreSequenziale& lettore, ProgettoParete& d, int versione) {
 }
 
 constexpr int MinimoVerticiPerimetro = 3;
-constexpr int MassimoVerticiPerimetro = 32766;
+constexpr int MassimoVerticiPerimetro = MassimoCampoFile;
 
 // The last vertex repeats the first one: the inner perimeter was once
 // written so, and that vertex is then the closing element.
@@ -222,7 +225,7 @@ int LeggiPerimetro(LettoreSequenziale& lettore, const std::string& nome,
 }
 
 void LeggiQuoteLivello(LettoreSequenziale& lettore, ProgettoParete& d) {
-    d.NumQuoteLivello = LeggiConteggio(lettore, "numero delle quote di livello", 0, 32766);
+    d.NumQuoteLivello = LeggiConteggio(lettore, "numero delle quote di livello", 0, MassimoCampoFile);
     d.QuoteLivello.assign(d.NumQuoteLivello + 1, QuotaLivello{});
     for (int i = 0; i < d.NumQuoteLivello && !lettore.InErrore(); ++i) {
         QuotaLivello& q = d.QuoteLivello[i];
@@ -535,6 +538,54 @@ std::string TestoArmature(const Parete& parete) {
     ScriviContorno(testo, parete);
     if (SoloAscii(testo)) return testo;  // the same bytes in both encodings
     return Utf8ACp1252(testo);
+}
+
+namespace {
+
+// A list as the file writes it: how many records it holds and how many its
+// field can say.
+struct ListaScritta {
+    std::string cosa;
+    int elementi = 0;
+    int massimo = 0;
+};
+
+// Written by its last index, the list holds one more than the field's largest value.
+ListaScritta PerUltimoIndice(std::string cosa, int ultimo, int massimo = MassimoCampoFile) {
+    return {std::move(cosa), ultimo + 1, massimo + 1};
+}
+
+std::vector<ListaScritta> ListeScritte(const Parete& parete) {
+    std::vector<ListaScritta> liste{
+        PerUltimoIndice("posizioni", parete.UltPosizione, UltimaPosizioneAmmessa)};
+    for (int i = 0; i <= parete.UltPosizione; ++i)
+        liste.push_back(PerUltimoIndice("vertici della zona della posizione " + std::to_string(i + 1),
+                                        parete.Posizioni[i].UltVerticeZona));
+    liste.push_back(PerUltimoIndice("sezioni", parete.UltSezione));
+    liste.push_back(PerUltimoIndice("quote", parete.UltQuota));
+    liste.push_back({"vertici del " + NomeAnello(AnelloParete::Esterno), parete.NumPuntiEst,
+                     MassimoVerticiPerimetro});
+    liste.push_back({"vertici del " + NomeAnello(AnelloParete::Interno), parete.NumPuntiInt,
+                     MassimoVerticiPerimetro});
+    liste.push_back({"vertici del " + NomeAnello(AnelloParete::Contorno), parete.NumPuntiContorno,
+                     MassimoVerticiPerimetro});
+    liste.push_back({"vertici del contorno originale",
+                     static_cast<int>(parete.ContornoDelFile.size()) - 1, MassimoVerticiPerimetro});
+    liste.push_back({"quote di livello", parete.NumQuoteLivello, MassimoCampoFile});
+    liste.push_back(PerUltimoIndice("solai", parete.UltSolaio));
+    liste.push_back(PerUltimoIndice("pareti trasversali", parete.UltParete));
+    return liste;
+}
+
+}  // namespace
+
+std::optional<std::string> ListaOltreIlFile(const Parete& parete) {
+    for (const ListaScritta& lista : ListeScritte(parete))
+        if (lista.elementi > lista.massimo)
+            return "Il file delle armature non può contenere " + std::to_string(lista.elementi) +
+                   " " + lista.cosa + ": ne contiene al massimo " + std::to_string(lista.massimo) +
+                   ".\nSalvataggio annullato: nessun file è stato scritto.";
+    return std::nullopt;
 }
 
 Esito ScriviArmature(const Parete& parete, const std::string& percorso, Persistenza persistenza) {

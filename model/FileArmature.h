@@ -101,6 +101,13 @@ enum : int {
 // The whole file of the current design, bytes as stored on disk.
 std::string TestoArmature(const Parete& parete);
 
+// The first list of the design longer than the file's field holds (the
+// positions, a zone's vertices, the sections, the dimensions, the perimeters
+// and the outlines kept, the level marks, the slabs, the transverse walls),
+// as the message that refuses the save: the next opening would refuse the
+// file and the design would be lost. Nothing when every list fits.
+[[nodiscard]] std::optional<std::string> ListaOltreIlFile(const Parete& parete);
+
 // Writes the current design to percorso, replacing the file atomically.
 // Does nothing while no wall is loaded.
 [[nodiscard]] Esito ScriviArmature(const Parete& parete, const std::string& percorso,

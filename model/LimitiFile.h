@@ -21,6 +21,12 @@ inline constexpr float OrigineMassima = 1.0e8f;
 // float's limits.
 inline constexpr float CoordinataDisegnoMassima = 10.0f * CoordinataMassima;
 
+// The largest value the readers take in a 16-bit field that counts a list
+// or gives its last index: a list holds up to this many records counted, one
+// more by its last index. A save refuses a design with a longer list, since
+// the next opening would refuse the file.
+inline constexpr int MassimoCampoFile = 32766;
+
 // A value as a file held it, in its shortest text: a message that refuses
 // it shows what the file held.
 [[nodiscard]] std::string TestoLetto(float valore);
@@ -32,7 +38,8 @@ inline constexpr float CoordinataDisegnoMassima = 10.0f * CoordinataMassima;
 int LeggiConteggio(LettoreSequenziale& lettore, const std::string& cosa, int minimo, int massimo);
 
 // An upper bound of a list: -1 (empty) up to massimo.
-int LeggiUltimoIndice(LettoreSequenziale& lettore, const std::string& cosa, int massimo = 32766);
+int LeggiUltimoIndice(LettoreSequenziale& lettore, const std::string& cosa,
+                      int massimo = MassimoCampoFile);
 
 // A positive spacing that the file writes with `decimali` decimals: one that
 // its written text would give back as 0 (0.0004 written as "0.000") puts the

@@ -32,19 +32,22 @@ RegioneMuro::RegioneMuro(std::span<const Punto> contorno, std::span<const std::v
 }
 
 // Where p lies against the ring: on it near a side, else by the even-odd
-// rule. A side out of reach of p's level is neither (the reach taken
-// wide of the tolerance, against its rounding).
+// rule along the shortest way out of the ring's box, turned to run to the
+// right. A side out of reach of that ray is neither (the reach taken wide of
+// the tolerance, against its rounding).
 RegioneMuro::Posizione RegioneMuro::Dove(const Anello& anello, Punto p) {
     bool dentro = false, bordo = false;
     const std::size_t n = anello.Punti.size();
-    anello.Fasce.Tra(p.Y - 2.0 * TolleranzaBordo, p.Y + 2.0 * TolleranzaBordo, [&](int lato) {
-        const Punto& a = anello.Punti[static_cast<std::size_t>(lato)];
-        const Punto& b = anello.Punti[(static_cast<std::size_t>(lato) + 1) % n];
-        if (SulLato(a, b, p)) bordo = true;
-        if (bordo || (a.Y > p.Y) == (b.Y > p.Y)) return;
-        const double x = a.X + (static_cast<double>(p.Y) - a.Y) * (static_cast<double>(b.X) - a.X) /
+    const IndiceLati::Verso verso = anello.Lati.VersoPiuCorto(p.X, p.Y);
+    const Punto q = IndiceLati::Girato(verso, p);
+    anello.Lati.PerOgni(anello.Lati.Striscia(verso, p.X, p.Y, 2.0 * TolleranzaBordo), [&](int lato) {
+        const Punto a = IndiceLati::Girato(verso, anello.Punti[static_cast<std::size_t>(lato)]);
+        const Punto b = IndiceLati::Girato(verso, anello.Punti[(static_cast<std::size_t>(lato) + 1) % n]);
+        if (SulLato(a, b, q)) bordo = true;
+        if (bordo || (a.Y > q.Y) == (b.Y > q.Y)) return;
+        const double x = a.X + (static_cast<double>(q.Y) - a.Y) * (static_cast<double>(b.X) - a.X) /
                                    (static_cast<double>(b.Y) - a.Y);
-        if (p.X < x) dentro = !dentro;
+        if (q.X < x) dentro = !dentro;
     });
     if (bordo) return Posizione::SulBordo;
     return dentro ? Posizione::Dentro : Posizione::Fuori;

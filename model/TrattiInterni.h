@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/IndiceLati.h"
 #include "model/IntervalliPerFasce.h"
 #include "model/PortataArmatura.h"
 #include "model/Punto.h"
@@ -25,8 +26,8 @@ inline constexpr double TolleranzaBordo = 0.001;
 
 // A contour and its openings, in one frame; and the bound of the reinforcement
 // in the same frame, none when it is null or bounds nothing. The rings are
-// the caller's and must outlive it; their sides are filed by height, so
-// that a point is tested against the few sides that reach its level.
+// the caller's and must outlive it; their sides are indexed, so that a
+// point is tested against the few sides along a short ray from it.
 class RegioneMuro {
 public:
     RegioneMuro(std::span<const Punto> contorno, std::span<const std::vector<Punto>> fori,
@@ -65,12 +66,14 @@ public:
                            std::vector<std::pair<float, float>>& tratti) const;
 
     // A ring with its sides (from point i to the next, the last back to the
-    // first) filed by height.
+    // first) filed by height, for the scan lines, and by both coordinates,
+    // for the tests of a point.
     struct Anello {
         std::span<const Punto> Punti;
         IntervalliPerFasce Fasce;
+        IndiceLati Lati;
 
-        explicit Anello(std::span<const Punto> punti) : Punti(punti), Fasce(AltezzeDeiLati(punti)) {}
+        explicit Anello(std::span<const Punto> punti) : Punti(punti), Fasce(AltezzeDeiLati(punti)), Lati(punti) {}
     };
     // The contour and the openings; the bound's pieces and holes (none
     // without a bound).

@@ -5,7 +5,8 @@ set -euo pipefail
 # fonts-liberation2: the canvas texts in "Arial" are drawn with Liberation Sans.
 # libboost-dev: Boost.Geometry, header-only, for the zone clipping.
 # libpolyclipping-dev: Clipper, the offset of the outline by the cover.
-pacchetti=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libpolyclipping-dev
+# libgeos-dev: GEOS, the yardstick of that offset in the benchmarks.
+pacchetti=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libpolyclipping-dev libgeos-dev
            qt6-base-dev python3 python3-ezdxf locales fonts-liberation2
            libreoffice-writer-nogui)
 mancanti=()

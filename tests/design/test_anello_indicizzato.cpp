@@ -1,8 +1,9 @@
-// The ring sorted into bands answers as the plain tests over every side: the
-// inside test (with points on sides and vertices, on horizontal sides and
-// level with vertices), the distance within a radius and the sides at a
-// level, on seeded rings of short sides, on rings of long sides that force
-// coarser bands, on the walls of many vertices, and on rings of no height.
+// The ring indexed by both coordinates answers as the plain tests over
+// every side: the inside test (with points on sides and vertices, on
+// horizontal sides and level with vertices or at their abscissa), the
+// distance within a radius and the sides in a box, on seeded rings of short
+// sides, on rings of long sides, on the walls of many vertices (a crenellated
+// top among them), and on rings of no height.
 
 #include "design/AnelloIndicizzato.h"
 #include "design/RegioneZona.h"
@@ -33,7 +34,7 @@ std::vector<PuntoPreciso> PuntiDiProva(const Anello& anello, Sorteggio& c, int q
     for (int k = 0; k < quanti; ++k) {
         const std::size_t i = static_cast<std::size_t>(c.Intero(0, static_cast<int>(anello.size()) - 1));
         const PuntoPreciso a = anello[i], b = anello[(i + 1) % anello.size()];
-        switch (c.Intero(0, 3)) {
+        switch (c.Intero(0, 4)) {
             case 0: punti.push_back(a); break;
             case 1: {
                 const double t = c.Intero(0, 4) / 4.0;
@@ -41,6 +42,8 @@ std::vector<PuntoPreciso> PuntiDiProva(const Anello& anello, Sorteggio& c, int q
                 break;
             }
             case 2: punti.push_back({c.Tra(static_cast<float>(xmin) - 5.0f, static_cast<float>(xmax) + 5.0f), a.Y}); break;
+            // The inside test may look along any axis, either way.
+            case 3: punti.push_back({a.X, c.Tra(static_cast<float>(ymin) - 5.0f, static_cast<float>(ymax) + 5.0f)}); break;
             default:
                 punti.push_back({c.Tra(static_cast<float>(xmin) - 5.0f, static_cast<float>(xmax) + 5.0f),
                                  c.Tra(static_cast<float>(ymin) - 5.0f, static_cast<float>(ymax) + 5.0f)});
@@ -59,13 +62,16 @@ void ComeIlTestSempliceSu(const Anello& anello, Sorteggio& c, int quanti = 400) 
             ASSERT_EQ(entro, d) << p.X << ", " << p.Y;
         else
             ASSERT_GT(entro, raggio) << p.X << ", " << p.Y;
-        // Every side reaching the level is among those given, once.
+        // Every side whose box meets the one from p to a point beside it is
+        // among those given, once.
+        const PuntoPreciso fine{p.X + c.Tra(-30.0f, 30.0f), p.Y + c.Tra(-30.0f, 30.0f)};
         std::multiset<int> dati;
-        indice.LatiTra(p.Y, p.Y, [&](int lato) { dati.insert(lato); });
+        indice.LatiNelRiquadro(p, fine, [&](int lato) { dati.insert(lato); });
         for (std::size_t i = 0; i < anello.size(); ++i) {
             const PuntoPreciso a = anello[i], b = anello[(i + 1) % anello.size()];
-            if (std::min(a.Y, b.Y) <= p.Y && p.Y <= std::max(a.Y, b.Y))
-                ASSERT_EQ(dati.count(static_cast<int>(i)), 1u) << "side " << i << " at " << p.Y;
+            if (std::min(a.Y, b.Y) <= std::max(p.Y, fine.Y) && std::min(p.Y, fine.Y) <= std::max(a.Y, b.Y) &&
+                std::min(a.X, b.X) <= std::max(p.X, fine.X) && std::min(p.X, fine.X) <= std::max(a.X, b.X))
+                ASSERT_EQ(dati.count(static_cast<int>(i)), 1u) << "side " << i << " at " << p.X << ", " << p.Y;
         }
         for (const int lato : dati) ASSERT_EQ(dati.count(lato), 1u);
     }
@@ -95,8 +101,9 @@ TEST(AnelloIndicizzato, AnswersAsThePlainTestsOnSeededRings) {
 TEST(AnelloIndicizzato, AnswersAsThePlainTestsOnTheWallsOfManyVertices) {
     Sorteggio c(1);
     for (const FormaFitta forma : {FormaFitta::Scala, FormaFitta::ArcoACuneo, FormaFitta::StrisciaPiegata,
-                                   FormaFitta::Capanna, FormaFitta::Tonda})
+                                   FormaFitta::Capanna, FormaFitta::Tonda, FormaFitta::CimaFitta, FormaFitta::Merlata})
         ComeIlTestSempliceSu(ContornoFitto(forma, 2000), c);
+    for (const Anello& foro : ApertureFitte(FormaFitta::ForiTondi, 2000)) ComeIlTestSempliceSu(foro, c, 100);
 }
 
 TEST(AnelloIndicizzato, ARingOfNoHeightOrOneVertex) {

@@ -231,7 +231,7 @@ std::vector<Caso> Righe() {
         {.nome = "Scala4000", .contorno = ContornoFitto(FormaFitta::Scala, 4000)},
         {.nome = "ArcoACuneo400", .contorno = ContornoFitto(FormaFitta::ArcoACuneo, 400)},
         {.nome = "Capanna300", .contorno = ContornoFitto(FormaFitta::Capanna, 300),
-         .aperture = ApertureFitte(FormaFitta::Capanna)},
+         .aperture = ApertureFitte(FormaFitta::Capanna, 300)},
         // Stairs under the top: 3.5 and 0.7 cm a step.
         {.nome = "Gradini100", .contorno = Gradinata(100, 1000, 3.5)},
         {.nome = "Gradini500", .contorno = Gradinata(500, 1000, 0.7)},
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Pareti, DiffusaPosataTutta, ::testing::ValuesIn(Righe()
 // laid other bars and billed another weight than the first opening showed.
 TEST(DiffusaPosataTutta, LaPrimaAperturaPosaCioCheLaRiaperturaPosa) {
     Aperta a;
-    Apri(a, TestoPareteDaAnelli(ContornoFitto(FormaFitta::Capanna, 300), ApertureFitte(FormaFitta::Capanna), 50.0,
+    Apri(a, TestoPareteDaAnelli(ContornoFitto(FormaFitta::Capanna, 300), ApertureFitte(FormaFitta::Capanna, 300), 50.0,
                                 {1001.2, 1237.3}));
     if (HasFatalFailure()) return;
     const Parete& p = a.s.parete;

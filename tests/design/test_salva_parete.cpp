@@ -270,3 +270,69 @@ TEST(SalvaParete, PareteSenzaEstensioneSetRifiutata) {
 }
 
 }  // namespace
+
+// A list longer than the reinforcement file's field holds would make the
+// next opening refuse the file and lose the design: the save refuses it
+// first, with nothing asked or written.
+struct CasoOltreIlFile {
+    const char* nome;
+    void (*allunga)(Parete&);
+    std::string messaggio;
+};
+
+void PrintTo(const CasoOltreIlFile& c, std::ostream* os) { *os << c.nome; }
+
+class ListaOltreIlFileSalvata : public testing::TestWithParam<CasoOltreIlFile> {};
+
+TEST_P(ListaOltreIlFileSalvata, RifiutataPrimaDiScrivere) {
+    SalvataggioFallito f;
+    GetParam().allunga(f.t.sessione.parete);
+    f.t.finestra.RisposteDomande = {true, true};  // nothing may be asked
+    const Esito esito = f.t.Salva();
+    EXPECT_FALSE(esito.Riuscito());
+    EXPECT_EQ(Domande(f.t.finestra), 0);
+    ASSERT_FALSE(f.t.finestra.Messaggi().empty());
+    EXPECT_EQ(f.t.finestra.Messaggi().back(),
+              GetParam().messaggio + "\nSalvataggio annullato: nessun file è stato scritto.");
+    f.VerificaIntatti();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Salvataggio, ListaOltreIlFileSalvata,
+    testing::Values(
+        CasoOltreIlFile{.nome = "QuoteOltre32767",
+                        .allunga = [](Parete& p) {
+                            p.Quote.resize(32768);
+                            p.UltQuota = 32767;
+                        },
+                        .messaggio = "Il file delle armature non può contenere 32768 quote: ne "
+                                     "contiene al massimo 32767."},
+        CasoOltreIlFile{.nome = "QuoteDiLivelloOltre32766",
+                        .allunga = [](Parete& p) {
+                            p.QuoteLivello.resize(32768);
+                            p.NumQuoteLivello = 32767;
+                        },
+                        .messaggio = "Il file delle armature non può contenere 32767 quote di "
+                                     "livello: ne contiene al massimo 32766."},
+        CasoOltreIlFile{.nome = "SezioniOltre32767",
+                        .allunga = [](Parete& p) {
+                            p.Sezioni.resize(40000);
+                            p.UltSezione = 39999;
+                        },
+                        .messaggio = "Il file delle armature non può contenere 40000 sezioni: ne "
+                                     "contiene al massimo 32767."}),
+    [](const testing::TestParamInfo<CasoOltreIlFile>& info) { return info.param.nome; });
+
+// Right at the limit the file is written and opens again with every dimension.
+TEST(SalvaParete, QuoteFinoAlLimiteSiRiaprono) {
+    PareteSalvata t("PROGETTO\r\n");
+    Parete& p = t.sessione.parete;
+    p.Quote.assign(32767, Quota{.X1 = 0, .Y1 = 0, .X2 = 100, .Y2 = 0, .Testo = "100.0", .Vista = -1,
+                                .XA = 0, .YA = 0, .XB = 100, .YB = 0});
+    p.UltQuota = 32766;
+    ASSERT_TRUE(t.Salva().Riuscito());
+    Sessione riaperta;
+    ASSERT_TRUE(LeggiParete(riaperta, t.Parete, t.finestra).Riuscito());
+    EXPECT_EQ(riaperta.parete.UltQuota, 32766);
+    EXPECT_EQ(riaperta.parete.Quote, p.Quote);
+}

@@ -2,10 +2,12 @@
 #include "model/Estensione.h"
 #include "model/FileArmature.h"
 #include "model/Parete.h"
+#include "ContorniFitti.h"
 #include "PareteDiProva.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -298,4 +300,37 @@ TEST(QuotaturaAutomatica, TheChainsDoNotDependOnTheVertexThePerimeterStartsAt) {
     ASSERT_GE(attese.first.size(), 2u * 59u);
     for (const int primo : {1, 2, 37, 120})
         EXPECT_EQ(quote(scala, primo), attese) << "from vertex " << primo;
+}
+
+// An outline meshed vertex by vertex is dimensioned by its shape: a round
+// wall of 32,000 vertices and a slope of 4,000 segments at the file's tenth
+// get a few dimensions a chain, not one a vertex.
+TEST(QuotaturaAutomatica, ContornoFittoQuotatoPerLaSuaForma) {
+    struct Caso {
+        const char* nome;
+        FormaFitta forma;
+        int lati;
+        int quote;  // at most
+    };
+    for (const Caso& c : {Caso{"Tonda32000", FormaFitta::Tonda, 32000, 12},
+                          Caso{"Scala4000", FormaFitta::Scala, 4000, 4}}) {
+        SCOPED_TRACE(c.nome);
+        std::vector<Punto> anello;
+        for (const PuntoPreciso& v : ContornoFitto(c.forma, c.lati))
+            anello.push_back({static_cast<float>(v.X), static_cast<float>(v.Y)});
+        Parete p = Muro(anello);
+        QuotaturaAutomatica(p, Formato);
+        EXPECT_GE(p.UltQuota + 1, 4);
+        EXPECT_LE(p.UltQuota + 1, c.quote);
+        EXPECT_LE(p.NumQuoteLivello, c.quote);
+        // The top chain still runs across the whole box.
+        float da = p.XmaxParete, a = p.XminParete;
+        for (int i = 0; i <= p.UltQuota; ++i)
+            if (p.Quote[i].Y1 == p.Quote[i].Y2 && p.Quote[i].Y1 > p.YmaxParete) {
+                da = std::min({da, p.Quote[i].X1, p.Quote[i].X2});
+                a = std::max({a, p.Quote[i].X1, p.Quote[i].X2});
+            }
+        EXPECT_EQ(da, p.XminParete);
+        EXPECT_EQ(a, p.XmaxParete);
+    }
 }

@@ -63,6 +63,41 @@ std::vector<PuntoPreciso> Tonda(int lati) {
     return r;
 }
 
+// Clockwise from the left end of the bottom.
+std::vector<PuntoPreciso> CimaFitta(int lati) {
+    std::vector<PuntoPreciso> r{{0, 0}};
+    for (int k = 0; k < lati - 1; ++k) r.push_back(Punto(3.0 * k, 300.0 - 0.1 * (k * 7 % 3)));
+    r.push_back({3.0 * (lati - 2), 0});
+    return r;
+}
+
+std::vector<PuntoPreciso> Merlata(int lati) {
+    const int denti = lati / 4;
+    std::vector<PuntoPreciso> r{{0, 0}, {0, 300}};
+    for (int k = 0; k < denti; ++k) {
+        const double x = 2.0 + 4.0 * k;
+        for (const PuntoPreciso p : {PuntoPreciso{x, 300}, PuntoPreciso{x, 310}, PuntoPreciso{x + 2, 310}, PuntoPreciso{x + 2, 300}})
+            r.push_back(p);
+    }
+    r.push_back({4.0 * denti + 2.0, 300});
+    r.push_back({4.0 * denti + 2.0, 0});
+    return r;
+}
+
+std::vector<std::vector<PuntoPreciso>> ForiTondi(int lati) {
+    std::vector<std::vector<PuntoPreciso>> fori;
+    const int vertici = lati / 6;
+    for (int f = 0; f < 6; ++f) {
+        const double cx = 250.0 + 1000.0 * (f % 3) + 500.0 * (f / 3), cy = 300.0 + 400.0 * (f / 3);
+        std::vector<PuntoPreciso>& foro = fori.emplace_back();
+        for (int k = 0; k < vertici; ++k) {
+            const double a = -2.0 * std::numbers::pi * k / vertici;
+            foro.push_back(Punto(cx + 150.0 * std::cos(a), cy + 150.0 * std::sin(a)));
+        }
+    }
+    return fori;
+}
+
 std::string Testo(PuntoPreciso p) { return FormatoDec(static_cast<float>(p.X), 1) + " " + FormatoDec(static_cast<float>(p.Y), 1); }
 
 // The x of the points where the rings cross the level y, sorted: the
@@ -86,18 +121,22 @@ std::vector<PuntoPreciso> ContornoFitto(FormaFitta forma, int lati) {
         case FormaFitta::ArcoACuneo: return ArcoACuneo(lati);
         case FormaFitta::StrisciaPiegata: return StrisciaPiegata(lati);
         case FormaFitta::Capanna: return Capanna(lati);
+        case FormaFitta::ForiTondi: return {{0, 0}, {0, 1000}, {3000, 1000}, {3000, 0}};
+        case FormaFitta::CimaFitta: return CimaFitta(lati);
+        case FormaFitta::Merlata: return Merlata(lati);
         case FormaFitta::Tonda: break;
     }
     return Tonda(lati);
 }
 
-std::vector<std::vector<PuntoPreciso>> ApertureFitte(FormaFitta forma) {
+std::vector<std::vector<PuntoPreciso>> ApertureFitte(FormaFitta forma, int lati) {
+    if (forma == FormaFitta::ForiTondi) return ForiTondi(lati);
     if (forma != FormaFitta::Capanna) return {};
     return {{{150, 80}, {150, 220}, {300, 220}, {300, 80}}, {{650, 80}, {650, 220}, {800, 220}, {800, 80}}};
 }
 
 std::string TestoPareteFitta(FormaFitta forma, int lati, double passoNodi) {
-    return TestoPareteDaAnelli(ContornoFitto(forma, lati), ApertureFitte(forma), passoNodi);
+    return TestoPareteDaAnelli(ContornoFitto(forma, lati), ApertureFitte(forma, lati), passoNodi);
 }
 
 std::string TestoPareteDaAnelli(const std::vector<PuntoPreciso>& contorno,

@@ -28,6 +28,14 @@ enum class FormaFitta {
     Capanna,
     // A disc 4,000 across with lati vertices.
     Tonda,
+    // 3,000 x 1,000 with six round openings 300 across, lati / 6 vertices each.
+    ForiTondi,
+    // 3 x lati cm long and 300 high, its top a vertex every 3 cm, each
+    // within 0.2 cm below the level 300.
+    CimaFitta,
+    // 300 high under a crenellated top of lati / 4 teeth 10 cm high and
+    // 2 cm wide, 2 cm apart: a line at tooth height crosses lati / 2 sides.
+    Merlata,
 };
 
 struct PareteFitta {
@@ -42,7 +50,7 @@ inline void PrintTo(const PareteFitta& p, std::ostream* os) { *os << p.nome; }
 [[nodiscard]] std::vector<PuntoPreciso> ContornoFitto(FormaFitta forma, int lati);
 
 // The openings of the wall, each clockwise.
-[[nodiscard]] std::vector<std::vector<PuntoPreciso>> ApertureFitte(FormaFitta forma);
+[[nodiscard]] std::vector<std::vector<PuntoPreciso>> ApertureFitte(FormaFitta forma, int lati);
 
 // The wall file: the outline and openings above, 30 cm thick with 3 cm of
 // cover, 10 mm bars at 20 cm both ways along the axes, and a node every
