@@ -32,6 +32,14 @@ void MacchinaTela::PremiNuovaZona(float x, float y) {
     st.YA = y;
     st.Modo = ModoInput::NuovaZonaInCorso;
     st.NuovoElemento = 1;
+    // A ring beam opened before leaves its side, cover and direction in the
+    // buffer; no file keeps them for a zone, so the zone starts without
+    // them and the session stays the one its undo history brings back.
+    const PosizioneArm pulita;
+    st.PosCorrente.Angolo = pulita.Angolo;
+    st.PosCorrente.LatoPerimetro = pulita.LatoPerimetro;
+    st.PosCorrente.PoligonoLato = pulita.PoligonoLato;
+    st.PosCorrente.CopriferroCordolo = pulita.CopriferroCordolo;
 }
 
 void MacchinaTela::ZonaElastica(int pulsanti, float x, float y) {
