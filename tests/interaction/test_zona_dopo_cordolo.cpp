@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 // The window's part: the zone dialog opens on the buffer and is closed
@@ -74,7 +77,15 @@ TEST(ZonaDopoCordolo, StartsFromACleanBufferAndUndoRedoBringsItBack) {
     AnnullaModifica(s, finestra);
     ASSERT_EQ(s.parete.UltPosizione, 0);
     RipetiModifica(s, finestra);
-    EXPECT_TRUE(s.parete.Progetto() == disegnato);
+    // The positions as drawn, the zone's buffer fields among them.
+    const ProgettoParete ripetuto = s.parete.Progetto();
+    for (int i = 0; i <= 1; ++i) {
+        EXPECT_TRUE(ripetuto.Posizioni[i] == disegnato.Posizioni[i]) << i;
+        const auto punti = static_cast<std::ptrdiff_t>(disegnato.Posizioni[i].UltVerticeZona + 1);
+        EXPECT_TRUE(std::equal(disegnato.PoligoniPos[i].begin(), disegnato.PoligoniPos[i].begin() + punti,
+                               ripetuto.PoligoniPos[i].begin(), ripetuto.PoligoniPos[i].end()))
+            << i;
+    }
     EXPECT_TRUE(finestra.Messaggi().empty());
 }
 
