@@ -64,59 +64,6 @@ ContornoRuotato RuotaContorno(const Parete& parete, int direzione) {
     return r;
 }
 
-// A side lying wholly this far above or below the scan line, of a scan line
-// at least this long, has both ends on one side of the line by far more than
-// the tolerance of the turn tests: never Interna, so it is left untested.
-// Within PortataSicura the rounding of those tests stays far below that
-// margin; beyond it, and for NaN, every side is tested.
-constexpr float DistanzaSicura = 0.001f;  // cm
-constexpr float LineaMinima = 1.0f;       // cm
-constexpr float PortataSicura = 1.0e6f;   // cm
-
-bool LatoLontanoDallaLinea(const Punto& a, const Punto& b, float xa, float xb, float y) {
-    if (!(std::fabs(y) <= PortataSicura) || !(std::fabs(a.Y) <= PortataSicura) ||
-        !(std::fabs(b.Y) <= PortataSicura) || !(std::fabs(xa) <= PortataSicura) ||
-        !(std::fabs(xb) <= PortataSicura) || !(xb - xa >= LineaMinima)) {
-        return false;
-    }
-    return std::min(a.Y, b.Y) > y + DistanzaSicura || std::max(a.Y, b.Y) < y - DistanzaSicura;
-}
-
-// Every vertex of the rings within PortataSicura, where the sides far from
-// a scan line are passed over.
-bool AnelliSicuri(std::span<const RegioneMuro::Anello* const> anelli) {
-    return std::all_of(anelli.begin(), anelli.end(), [](const RegioneMuro::Anello* anello) {
-        return std::all_of(anello->Punti.begin(), anello->Punti.end(), [](Punto p) {
-            return std::fabs(p.X) <= PortataSicura && std::fabs(p.Y) <= PortataSicura;
-        });
-    });
-}
-
-// Proper crossings of the scan line (xa, y)-(xb, y) with the sides of a
-// closed ring (its last point repeats the first); sicuro as AnelliSicuri.
-void Incroci(const RegioneMuro::Anello& anello, bool sicuro, float xa, float xb, float y,
-             std::vector<float>& incroci) {
-    const std::span<const Punto> punti = anello.Punti;
-    const auto prova = [&](int lato) {
-        const std::size_t s = static_cast<std::size_t>(lato);
-        // The last point closes the ring: no side leaves it.
-        if (s + 1 >= punti.size() || LatoLontanoDallaLinea(punti[s], punti[s + 1], xa, xb, y)) return;
-        float xi = 0.0f, yi = 0.0f, xo = 0.0f, yo = 0.0f;
-        int stato = 0;
-        IntersezioneSegmenti(xa, y, xb, y, punti[s].X, punti[s].Y, punti[s + 1].X, punti[s + 1].Y, xi, yi, stato,
-                             xo, yo);
-        if (stato == StatoIntersezione::Interna) incroci.push_back(xi);
-    };
-    // Where the sides far from the line are passed over anyway, only those
-    // near it are looked at (the reach taken wide of the margin).
-    const bool lontaniSaltati = sicuro && std::fabs(y) <= PortataSicura && std::fabs(xa) <= PortataSicura &&
-                                std::fabs(xb) <= PortataSicura && xb - xa >= LineaMinima;
-    if (lontaniSaltati)
-        anello.Fasce.Tra(y - 2.0 * DistanzaSicura, y + 2.0 * DistanzaSicura, prova);
-    else
-        for (std::size_t s = 0; s < punti.size(); ++s) prova(static_cast<int>(s));
-}
-
 // Sweeps one layer: calls barra(a, c, y) for every bar, which runs from a to
 // c along the scan line y in the bar frame of the direction.
 template <typename Barra>
@@ -129,27 +76,11 @@ void PercorriBarre(const Parete& parete, const ContornoRuotato& zona, int direzi
     const TrattoScansione tratto = TrattoStrato(parete, direzione);
     const float fine = tratto.Max;
     const RegioneMuro regione{zona.Contorno, zona.Fori, &zona.Portata};
-    const std::vector<const RegioneMuro::Anello*> anelli = regione.AnelliDelContorno();
-    const std::vector<const RegioneMuro::Anello*> anelliPortata = regione.AnelliDellaPortata();
-    const bool sicuri = AnelliSicuri(anelli), sicuriPortata = AnelliSicuri(anelliPortata);
-    std::vector<float> incroci, portata;
+    RegioneMuro::Lavoro lavoro;
     std::vector<std::pair<float, float>> barre;
     float y = PrimaLineaNelTratto(box.Ymin + 1.0f, passo, tratto.Min);
     do {
-        incroci.clear();
-        for (const RegioneMuro::Anello* anello : anelli) Incroci(*anello, sicuri, xa, xb, y, incroci);
-        std::sort(incroci.begin(), incroci.end());
-        incroci.erase(std::unique(incroci.begin(), incroci.end()), incroci.end());
-        portata.clear();
-        for (const RegioneMuro::Anello* anello : anelliPortata) Incroci(*anello, sicuriPortata, xa, xb, y, portata);
-        AggiungiIncrociPortata(incroci, portata);
-
-        // A line through a vertex of the contour loses a crossing there, and
-        // an opening an outline edit left outside the wall, or the bound
-        // where the contour does not reach it, crosses it where no bar
-        // begins: each piece is judged by its middle.
-        TrattiInterni(incroci, [&](float x) { return regione.Contiene({x, y}); }, barre);
-
+        regione.TrattiOrizzontali(y, xa, xb, lavoro, barre);
         for (const auto& [a, c] : barre) barra(a, c, y);
         // A spacing too small to move y on would never end the sweep.
         const float prossima = y + passo;

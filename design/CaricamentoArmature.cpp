@@ -57,18 +57,26 @@ int VersioneDelFormato(double versione) {
     return versione < 0.0 ? -1 : static_cast<int>(std::ceil(versione));
 }
 
-// The design read stands on the wall file's outline, or is fitted to it: it
-// was recorded as made on another one; or, written before that was recorded
-// and beside a wall file that its date does not vouch for, it does not fit
-// the wall file's outline.
+// The design read stands on the wall file's outline and openings, or is
+// fitted to them: it was recorded as made on other ones; or, written before
+// the outline was recorded and beside a wall file that its date does not
+// vouch for, it does not fit the wall file's outline. A wall moved whole
+// took the design with it, and that is told.
 Esito AdattaSeFuori(Parete& letta, const RiscontroContorno& riscontro, bool stessaData, const Impostazioni& imp,
                     InterfacciaFinestra& finestra, const std::string& percorsoParete) {
-    if (riscontro.Abbandonati)
-        return AdattaAlContornoDelFile(letta, *riscontro.Abbandonati, CausaAdattamento::ContornoCambiato, imp,
-                                       finestra, percorsoParete);
-    if (riscontro.Registrato || stessaData || !ProgettoFuoriDalContorno(letta)) return Esito::Ok();
-    return AdattaAlContornoDelFile(letta, AnelliDi(letta), CausaAdattamento::ArmaturaFuori, imp, finestra,
-                                   percorsoParete);
+    if (riscontro.Spostamento)
+        finestra.Messaggio(MessaggioPareteSpostata(percorsoParete, *riscontro.Spostamento), "Attenzione!",
+                           IconaMessaggio::Esclamazione);
+    ParetePrecedente prima;
+    prima.Anelli = riscontro.Abbandonati;
+    if (!riscontro.Abbandonati && !riscontro.Registrato && !stessaData && ProgettoFuoriDalContorno(letta)) {
+        prima.Anelli = AnelliDi(letta);
+        prima.Causa = CausaAdattamento::ArmaturaFuori;
+    }
+    prima.Aperture = riscontro.ApertureAbbandonate;
+    prima.Confronto = riscontro.Aperture;
+    if (!prima.Anelli && !prima.Aperture) return Esito::Ok();
+    return AdattaAllaParete(letta, prima, imp, finestra, percorsoParete);
 }
 
 }  // namespace

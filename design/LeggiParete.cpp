@@ -96,7 +96,7 @@ void VerificaPunto(LettoreSequenziale& lettore, int riga, const std::string& cos
 
 // The point relative to the origin, as the wall keeps it.
 Punto Relativo(PuntoAssoluto v, const Parete& p) {
-    return {static_cast<float>(v.X - p.OrigineX), static_cast<float>(v.Y - p.OrigineY)};
+    return {CoordinataRelativa(v.X, p.OrigineX), CoordinataRelativa(v.Y, p.OrigineY)};
 }
 
 // The outline, and both perimeters as its copies, keeping the rule of the

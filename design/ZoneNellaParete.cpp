@@ -4,6 +4,7 @@
 #include "design/EtichettaPosizione.h"
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioni.h"
+#include "design/PoligoniBoost.h"
 #include "design/RegioneZona.h"
 #include "model/FileArmature.h"
 #include "model/Parete.h"
@@ -125,15 +126,39 @@ ZonaTagliata TagliaZona(const Parete& parete, int i, const ConfiniZone& nuovi, c
     return {Taglio::Tagliata, std::move(nuova.Pezzi)};
 }
 
+namespace pb = PoligoniBoost;
+
+pb::bg::model::segment<pb::PuntoBg> Richiamo(const PosizioneArm& pos) {
+    return {{pos.Richiamo[0], pos.Richiamo[1]}, {pos.Richiamo[2], pos.Richiamo[3]}};
+}
+
+double DistanzaEtichetta(const PosizioneArm& pos) {
+    return pb::bg::distance(pb::PuntoBg{pos.XEtichetta, pos.YEtichetta}, Richiamo(pos));
+}
+
+// The leader of pos meets one of the pieces of its zone, and its label lies
+// no farther from it than the layout of a new zone puts it (fresca).
+bool EtichettaSullaZona(const PosizioneArm& pos, const PosizioneArm& fresca, const std::vector<PezzoZona>& pezzi) {
+    constexpr double Scarto = 0.5;  // cm
+    const bool sullaZona = std::ranges::any_of(pezzi, [&](const PezzoZona& pezzo) {
+        pb::PoligonoBg esterno;
+        return pb::Poligono(pezzo.Esterno, esterno) && pb::bg::intersects(Richiamo(pos), esterno);
+    });
+    return sullaZona && DistanzaEtichetta(pos) <= DistanzaEtichetta(fresca) + Scarto;
+}
+
 // Stores the cut polygon of zone i with the extremes and centroid that
-// follow from it; the leader stays where it crosses the bars.
+// follow from it; the leader stays where it crosses the bars, and is laid
+// out afresh, with its label, where the cut left either off the zone.
 void MemorizzaTaglio(Parete& parete, int i, const std::vector<PezzoZona>& pezzi) {
     std::vector<Punto> poligono;
     for (const PuntoPreciso& v : AnelloUnico(pezzi))
         poligono.push_back({static_cast<float>(v.X), static_cast<float>(v.Y)});
     PoligonoScritto(poligono);
-    PosizioneArm pos = parete.Posizioni[i];
+    PosizioneArm pos = parete.Posizioni[i], fresca = pos;
     CalcolaPosDirezioni(pos, poligono, false, parete);
+    CalcolaPosDirezioni(fresca, poligono, true, parete);
+    if (!EtichettaSullaZona(pos, fresca, pezzi)) pos = fresca;
     MemorizzaPosizione(parete, i, pos, poligono, pos.UltVerticeZona);
 }
 

@@ -21,8 +21,10 @@ struct ZoneTagliate {
 // before the change): cuts the zone of every additional-reinforcement
 // position to the new wall, never extending it; a zone that lies in the new
 // wall to the file's thousandth of a cm keeps its polygon as stored, and a
-// zone left with no area is removed. A cut zone keeps its corners, bars, leader and label place; its
-// extremes and centroid follow the new polygon. A zone whose polygon is no
+// zone left with no area is removed. A cut zone keeps its corners, bars,
+// leader and label place; its extremes and centroid follow the new polygon,
+// and a leader or label that the cut left off the zone is laid out afresh
+// on it. A zone whose polygon is no
 // simple ring (pieces and holes joined by slits) is cut from its region in
 // the old wall. The wall is what design/ConfiniZone.h gives, the part within
 // the cover where a narrow part folds the outline over; an outer perimeter

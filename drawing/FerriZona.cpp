@@ -4,6 +4,7 @@
 #include "drawing/SolaiPareti.h"
 #include "model/Geometria.h"
 #include "model/Parete.h"
+#include "model/TrattiInterni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,13 +59,13 @@ std::optional<float> IncrocioVerticale(const Punto& a, const Punto& b, float xa,
 }  // namespace
 
 void IncrociOrdinati(std::span<const Punto> anello, float xa, float xb, float y,
-                     std::vector<float>& incroci) {
+                     std::vector<float>& incroci, VersoLinea verso) {
     incroci.clear();
     PerOgniLato(anello, [&](const Punto& a, const Punto& b) {
         // Half-open in y: a vertex on the line counts once for a side passing
         // through it and twice or not at all at a peak, so that the count
         // stays even and the pairs alternate inside and outside.
-        if ((a.Y > y) == (b.Y > y)) return;
+        if (verso == VersoLinea::DaSopra ? (a.Y > y) == (b.Y > y) : (a.Y < y) == (b.Y < y)) return;
         if (TuttoEntro(a, b, xa, xb, y)) {
             if (LatoOltreEstremi(a, b, xa, xb)) return;
             if (const std::optional<float> x = IncrocioVerticale(a, b, xa, xb)) {
@@ -146,21 +147,6 @@ void BarreDellaLinea(const std::vector<float>& incroci, std::span<const Punto> p
     }
 }
 
-void IncrociPropri(std::span<const Punto> anello, float xa, float xb, float y,
-                   std::vector<float>& incroci) {
-    incroci.clear();
-    PerOgniLato(anello, [&](const Punto& a, const Punto& b) {
-        // Only a side with its ends on opposite sides of the line can cross
-        // it properly; the intersection then decides a crossing at a vertex.
-        if (!((a.Y < y && b.Y > y) || (a.Y > y && b.Y < y))) return;
-        float xi = 0.0f, yi = 0.0f, xo = 0.0f, yo = 0.0f;
-        int stato = 0;
-        IntersezioneSegmenti(xa, y, xb, y, a.X, a.Y, b.X, b.Y, xi, yi, stato, xo, yo);
-        if (stato == StatoIntersezione::Interna) incroci.push_back(xi);
-    });
-    std::sort(incroci.begin(), incroci.end());
-}
-
 namespace {
 
 // A bar end within this of the contour crossing reaches the contour, cm.
@@ -179,13 +165,35 @@ void FerriDellaLinea(std::span<const std::pair<float, float>> barre, std::span<c
                          .GambaFine = gambe && c >= bordi.back() - TolleranzaContorno});
 }
 
+namespace {
+
+// A vertex of the ring lies on the line y.
+bool VerticeSullaLinea(std::span<const Punto> anello, float y) {
+    return std::any_of(anello.begin(), anello.end(), [y](const Punto& p) { return p.Y == y; });
+}
+
+}  // namespace
+
 void FerriSullaLinea(std::span<const Punto> zona, std::span<const Punto> contorno, float xa,
                      float xb, float y, LineaFerri& l) {
     IncrociOrdinati(zona, xa, xb, y, l.Incroci);
     BarreDellaLinea(l.Incroci, zona, y, l.Barre);
-    // The contour matters only where the zone lays bars.
-    if (l.Barre.empty()) l.Bordi.clear();
-    else IncrociPropri(contorno, xa, xb, y, l.Bordi);
+    if (VerticeSullaLinea(zona, y)) {
+        IncrociOrdinati(zona, xa, xb, y, l.Incroci, VersoLinea::DaSotto);
+        BarreDellaLinea(l.Incroci, zona, y, l.DaSotto);
+        UnisciTratti(l.Barre, l.DaSotto);
+    }
+    // The contour matters only where the zone lays bars; a line along its
+    // side meets it as the line from below does.
+    l.Bordi.clear();
+    if (!l.Barre.empty()) {
+        IncrociOrdinati(contorno, xa, xb, y, l.Bordi);
+        if (VerticeSullaLinea(contorno, y)) {
+            IncrociOrdinati(contorno, xa, xb, y, l.Incroci, VersoLinea::DaSotto);
+            l.Bordi.insert(l.Bordi.end(), l.Incroci.begin(), l.Incroci.end());
+            std::sort(l.Bordi.begin(), l.Bordi.end());
+        }
+    }
     FerriDellaLinea(l.Barre, l.Bordi, l.Ferri);
 }
 

@@ -26,12 +26,16 @@ struct FerroZona {
     bool operator==(const FerroZona&) const = default;
 };
 
+// Which side of a scan line a vertex lying on it is taken on.
+enum class VersoLinea { DaSopra, DaSotto };
+
 // incroci := the crossings of the horizontal segment (xa, y)-(xb, y) with
 // the sides of the open ring, ascending, equal values kept. A side counts
-// when its ends lie on either side of y, an end on y counting as below, so
-// that a line through vertices keeps an even count for the zone's stretches.
+// when its ends lie on either side of y, an end on y counting as below (as
+// above, DaSotto), so that a line through vertices keeps an even count for
+// the zone's stretches and loses no crossing.
 void IncrociOrdinati(std::span<const Punto> anello, float xa, float xb, float y,
-                     std::vector<float>& incroci);
+                     std::vector<float>& incroci, VersoLinea verso = VersoLinea::DaSopra);
 
 // The stretches of one line inside the polygon from its sorted crossings:
 // 0-1, 2-3, ... for an even count, leaving out stretches of no length and
@@ -40,14 +44,8 @@ void IncrociOrdinati(std::span<const Punto> anello, float xa, float xb, float y,
 void BarreDellaLinea(const std::vector<float>& incroci, std::span<const Punto> poligono,
                      float y, std::vector<std::pair<float, float>>& barre);
 
-// incroci := where the segment (xa, y)-(xb, y) properly crosses the sides of
-// the open ring, ascending: a line through a vertex of a side, or running
-// along a side, does not cross it there.
-void IncrociPropri(std::span<const Punto> anello, float xa, float xb, float y,
-                   std::vector<float>& incroci);
-
-// The bars of the stretches with their legs, from the proper crossings bordi
-// of the same line with the reinforcement contour: a bar reaching the first
+// The bars of the stretches with their legs, from the crossings bordi of the
+// same line with the reinforcement contour (IncrociOrdinati): a bar reaching the first
 // of them gets its leg at the start, one reaching the last at the end; with
 // fewer than two crossings the line meets no edge of the contour and no bar
 // gets a leg. A bar stopping at an opening ends in the wall and gets none.
@@ -65,14 +63,16 @@ void FerriDellaLinea(std::span<const std::pair<float, float>> barre, std::span<c
 // Work buffers of FerriSullaLinea, reused from line to line.
 struct LineaFerri {
     std::vector<float> Incroci;
-    std::vector<std::pair<float, float>> Barre;
+    std::vector<std::pair<float, float>> Barre, DaSotto;
     std::vector<float> Bordi;
     std::vector<FerroZona> Ferri;
 };
 
 // l.Ferri := the bars of the zone polygon (open ring) along the line y from
 // xa to xb, their legs by the reinforcement contour (open ring); both in the
-// frame of the line.
+// frame of the line. A line through a vertex of the zone holds what lies
+// just above it and just below: a line along a tread of a stair keeps the
+// bar along the tread.
 void FerriSullaLinea(std::span<const Punto> zona, std::span<const Punto> contorno, float xa,
                      float xb, float y, LineaFerri& l);
 

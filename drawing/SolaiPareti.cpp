@@ -25,61 +25,36 @@ struct Asse {
     }
 };
 
-// Appends the crossing of the band line with segment a-b when it lies inside
-// both and away from the segment's ends.
-void AggiungiIncrocio(const Punto& l1, const Punto& l2, const Punto& a, const Punto& b,
-                      std::vector<Punto>& lista) {
-    float xi = 0.0f, yi = 0.0f, xo = 0.0f, yo = 0.0f;
-    int stato = 0;
-    IntersezioneSegmenti(l1.X, l1.Y, l2.X, l2.Y, a.X, a.Y, b.X, b.Y, xi, yi, stato, xo, yo);
-    if (stato == StatoIntersezione::Interna) lista.push_back({xi, yi});
+// The ring in the band's frame: along the band as x, across it as y.
+std::vector<Punto> NelTelaio(const Asse& asse, std::span<const Punto> anello) {
+    std::vector<Punto> r;
+    r.reserve(anello.size());
+    for (const Punto& p : anello) r.push_back({asse.Lungo(p), asse.Traverso(p)});
+    return r;
 }
 
 void Intervalli(const Parete& parete, const SolaioParete& el, const Asse& asse,
                 std::vector<Punto>& punti, int& n) {
     const float c = el.Coordinata;
     n = -1;
-    std::vector<Punto> lista;
-
-    const std::vector<Punto>& est = parete.PerimetroEsterno;
-    const int ne = std::min(parete.NumPuntiEst, static_cast<int>(est.size()));
-    auto vertice = [&](int i) { return est[i == ne ? 0 : i]; };
-
-    // Sides lying on the reference line give their own two ends.
-    for (int i = 0; i < ne; ++i) {
-        const Punto a = vertice(i), b = vertice(i + 1);
-        if (std::fabs(asse.Traverso(a) - asse.Traverso(b)) < 0.1f &&
-            std::fabs(c - asse.Traverso(a)) < 0.1f) {
-            lista.push_back(a);
-            lista.push_back(b);
-        }
-    }
-
-    const float inizio = asse.Verticale ? parete.YminParete : parete.XminParete;
-    const float fine = asse.Verticale ? parete.YmaxParete : parete.XmaxParete;
-    const Punto l1 = asse.Crea(inizio - 10.0f, c);
-    const Punto l2 = asse.Crea(fine + 10.0f, c);
-    for (int i = 0; i < ne; ++i) AggiungiIncrocio(l1, l2, vertice(i), vertice(i + 1), lista);
+    const int ne = std::min(parete.NumPuntiEst, static_cast<int>(parete.PerimetroEsterno.size()));
+    const std::vector<Punto> perimetro = NelTelaio(asse, std::span(parete.PerimetroEsterno).first(std::max(ne, 0)));
     std::vector<std::vector<Punto>> aperture(std::max(parete.NumAperture, 0));
     for (int k = 0; k < parete.NumAperture; ++k) {
-        const int nv = parete.PuntiApertura[k];
-        for (int j = 0; j < nv; ++j)
-            aperture[k].push_back({parete.XApertura(k, j), parete.YApertura(k, j)});
-        for (int j = 0; j < nv; ++j)
-            AggiungiIncrocio(l1, l2, aperture[k][j], aperture[k][j + 1 == nv ? 0 : j + 1], lista);
+        std::vector<Punto> apertura;
+        for (int j = 0; j < parete.PuntiApertura[k]; ++j)
+            apertura.push_back({parete.XApertura(k, j), parete.YApertura(k, j)});
+        aperture[k] = NelTelaio(asse, apertura);
     }
-
-    n = static_cast<int>(lista.size()) - 1;
-    if (n <= 0) return;
-
-    // Every point lies on the line: only the coordinate along the band counts.
-    std::vector<float> lungo;
-    for (const Punto& p : lista) lungo.push_back(asse.Lungo(p));
-    std::sort(lungo.begin(), lungo.end());
-    // An opening an outline edit left outside the wall bounds no stretch.
-    const RegioneMuro regione{std::span(est).first(ne), aperture};
+    const float inizio = asse.Verticale ? parete.YminParete : parete.XminParete;
+    const float fine = asse.Verticale ? parete.YmaxParete : parete.XmaxParete;
+    // A band line through a vertex, or along a side, of the perimeter or an
+    // opening keeps every stretch the wall holds there; an opening an outline
+    // edit left outside the wall bounds none.
+    const RegioneMuro regione{perimetro, aperture};
+    RegioneMuro::Lavoro lavoro;
     std::vector<std::pair<float, float>> tratti;
-    TrattiInterni(lungo, [&](float s) { return regione.Contiene(asse.Crea(s, c)); }, tratti);
+    regione.TrattiOrizzontali(c, inizio - 10.0f, fine + 10.0f, lavoro, tratti);
     n = 2 * static_cast<int>(tratti.size()) - 1;
     if (n <= 0) return;
     punti.assign(n + 2, Punto{});

@@ -1,23 +1,23 @@
 #include "interaction/SnapOggetti.h"
 
+#include "design/ArmaturaPosizioniScansione.h"
 #include "drawing/Palette.h"
 #include "drawing/SolaiPareti.h"
 #include "drawing/TelaSchermo.h"
 #include "drawing/Vista.h"
 #include "model/Geometria.h"
 #include "model/Layer.h"
-#include "model/LimiteScansione.h"
 #include "model/Sessione.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr float Portata = 4.0f;       // pixels
 constexpr float MezzoSegno = 6.0f;    // pixels
-constexpr float Sporgenza = 1000.0f;  // cm past the extents of a scan line
 constexpr int Magenta = 13;
 
 bool PosizioneMostrata(int statoVista, int tipo) {
@@ -26,61 +26,24 @@ bool PosizioneMostrata(int statoVista, int tipo) {
     return tipo > 1;
 }
 
-Punto Ruota(int dir, Punto p) {
-    Punto r;
-    RuotaInDirezione(dir, p.X, p.Y, r.X, r.Y);
-    return r;
-}
-
-// Visits the bar ends of position i in order until prova accepts one.
+// Visits the bar ends of position i, as its bars are laid, in order until
+// prova accepts one.
 template <typename Prova>
 bool FineBarre(const Parete& parete, int i, Prova&& prova) {
-    const PosizioneArm& pos = parete.Posizioni[i];
-    if (!(pos.Passo > 0.0f)) return false;  // no bars can be laid out
-    const int dir = pos.Direzione;
-    const std::vector<Punto>& zona = parete.PoligoniPos[i];
-    const int nv = std::min(pos.UltVerticeZona + 1, static_cast<int>(zona.size()));
-    if (nv < 2) return false;
-    std::vector<Punto> poligono(nv);
-    for (int v = 0; v < nv; ++v) poligono[v] = Ruota(dir, zona[v]);
-    const int primo = dir == 0 ? 0 : 2;
-    const Punto a = Ruota(dir, pos.EstDir[primo]);
-    const Punto b = Ruota(dir, pos.EstDir[primo + 1]);
-    std::vector<float> incroci;
-    const TrattoScansione tratto = TrattoDirezione(parete, dir);
-    const float ultima = std::min(b.Y, tratto.Max);
-    for (float y = PrimaLineaNelTratto(a.Y, pos.Passo, tratto.Min); y <= ultima;) {
-        // The first and last bar lines are scanned half a cm inside, so they
-        // do not run along the zone's own edges.
-        float ys = y;
-        if (std::fabs(y - a.Y) < 0.1f)
-            ys = y + 0.5f;
-        else if (std::fabs(y - b.Y) < 0.1f)
-            ys = y - 0.5f;
-        incroci.clear();
-        for (int v = 0; v < nv; ++v) {
-            const Punto& p = poligono[v];
-            const Punto& q = poligono[v + 1 < nv ? v + 1 : 0];
-            float xi = 0.0f, yi = 0.0f, xo = 0.0f, yo = 0.0f;
-            int stato = 0;
-            IntersezioneSegmenti(a.X - Sporgenza, ys, b.X + Sporgenza, ys, p.X, p.Y, q.X, q.Y, xi,
-                                 yi, stato, xo, yo);
-            if (stato == StatoIntersezione::Interna) incroci.push_back(xi);
-        }
-        std::sort(incroci.begin(), incroci.end());
-        // A last crossing without a partner starts no bar.
-        for (std::size_t k = 0; k + 1 < incroci.size(); k += 2) {
-            for (const float xb : {incroci[k], incroci[k + 1]}) {
+    const std::optional<ZonaRuotata> zona = RuotaZona(parete, i);
+    if (!zona) return false;
+    bool trovata = false;
+    PercorriZona(*zona, {}, parete.Posizioni[i].Passo, FineScansione::PrimaDelBordo, [&](const LineaZona& l) {
+        for (const FerroZona& ferro : l.Ferri.Ferri) {
+            for (const float x : {ferro.Inizio, ferro.Fine}) {
+                if (trovata) return;
                 Punto m;
-                RuotaDaDirezione(dir, xb, y, m.X, m.Y);
-                if (prova(m)) return true;
+                RuotaDaDirezione(zona->Direzione, x, l.Y, m.X, m.Y);
+                trovata = prova(m);
             }
         }
-        const float prossima = y + pos.Passo;
-        if (prossima <= y) break;  // a spacing too small to move y on
-        y = prossima;
-    }
-    return false;
+    });
+    return trovata;
 }
 
 template <typename Prova>

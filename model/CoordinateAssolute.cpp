@@ -22,6 +22,10 @@ double OrigineLetta(double letta) {
     return VicinoAlloZero(letta) ? static_cast<float>(letta) : letta;
 }
 
+float CoordinataRelativa(double assoluta, double origine) {
+    return static_cast<float>(Decimo(assoluta - origine));
+}
+
 double CoordinataAssoluta(double origine, float relativa) {
     const double somma = origine + relativa;
     return VicinoAlloZero(somma) ? static_cast<float>(somma) : Decimo(somma);

@@ -21,6 +21,12 @@ inline constexpr double LimiteAssolutaFloat = 131072.0;  // 2^17 cm
 // the value as written beyond.
 [[nodiscard]] double OrigineLetta(double letta);
 
+// A coordinate of the wall file relative to the origin, both kept at the
+// file's tenth: their difference rounded to the tenth, so that the float
+// the wall keeps is the one a reinforcement file writes and reads back (the
+// float difference near the zero kept residues, 1.2000122 for 1.2).
+[[nodiscard]] float CoordinataRelativa(double assoluta, double origine);
+
 // A coordinate that the wall file gave, back in the analysis program's
 // frame: origine + relativa. Near the zero the float sum, as always; beyond,
 // the float relativa holds the file's tenth only within its step, so the sum

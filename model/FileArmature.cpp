@@ -1,5 +1,6 @@
 #include "model/FileArmature.h"
 
+#include "model/ApertureParete.h"
 #include "model/BandaCordolo.h"
 #include "model/Codifica.h"
 #include "model/CoordinateAssolute.h"
@@ -276,7 +277,14 @@ struct AnelloLetto {
 
 struct AnelliConservati {
     std::optional<AnelloLetto> Contorno, Originale;
+    std::optional<std::vector<AnelloLetto>> Aperture;
 };
+
+AperturePareti Punti(const std::vector<AnelloLetto>& anelli) {
+    AperturePareti punti;
+    for (const AnelloLetto& a : anelli) punti.push_back(a.Punti);
+    return punti;
+}
 
 bool RigaDiApertura(const std::string& riga, const char* parola) {
     const std::size_t inizio = riga.find_first_not_of(" \t");
@@ -301,7 +309,13 @@ AnelliConservati LeggiAnelliConservati(LettoreSequenziale& lettore) {
         anelli.Contorno = LeggiAnello(lettore, NomeAnello(AnelloParete::Contorno));
         riga = prossima();
     }
-    if (RigaDiApertura(riga, RigaContornoOriginale)) anelli.Originale = LeggiAnello(lettore, "contorno originale");
+    if (!RigaDiApertura(riga, RigaContornoOriginale)) return anelli;
+    anelli.Originale = LeggiAnello(lettore, "contorno originale");
+    if (!RigaDiApertura(prossima(), RigaAperture)) return anelli;
+    const int numero = LeggiConteggio(lettore, "numero delle aperture originali", 0, 32766);
+    anelli.Aperture.emplace();
+    for (int k = 0; k < numero && !lettore.InErrore(); ++k)
+        anelli.Aperture->push_back(LeggiAnello(lettore, "apertura originale"));
     return anelli;
 }
 
@@ -316,6 +330,12 @@ void ScriviContorno(std::string& testo, const Parete& parete) {
     }
     AggiungiRiga(testo, RigaContornoOriginale);
     ScriviPerimetro(testo, parete.ContornoDelFile, static_cast<int>(parete.ContornoDelFile.size()) - 1);
+    // An opening of fewer than three vertices has no area to keep.
+    AperturePareti aperture = ApertureDi(parete);
+    std::erase_if(aperture, [](const std::vector<Punto>& a) { return a.size() < 4; });
+    AggiungiRiga(testo, RigaAperture);
+    RigaInteri(testo, {static_cast<int>(aperture.size())});
+    for (const std::vector<Punto>& a : aperture) ScriviPerimetro(testo, a, static_cast<int>(a.size()) - 1);
 }
 
 // The wall file's outline the design was made on, in the wall's frame: the
@@ -372,18 +392,35 @@ double DifferenzaOrigini(double file, double parete) { return std::nearbyint((fi
 // The design read in the frame of the file's origin, brought into the wall
 // file's (with the rings kept beside it); the reader in error when that
 // takes it beyond the ranges the file reads back. A wall that no file gave
-// takes the file's origin instead.
+// takes the file's origin instead. The wall file's outline and openings
+// equal to the recorded ones moved by one vector are the same wall moved:
+// the design goes with them, and spostamento tells how far the wall went.
 void NelRiferimentoDellaParete(LettoreSequenziale& lettore, ArmatureLette& letto, AnelliConservati& conservati,
-                               const Parete& parete) {
+                               const Parete& parete, std::optional<PuntoPreciso>& spostamento) {
     if (parete.ContornoDelFile.empty()) return;
-    const double dx = DifferenzaOrigini(letto.OrigineX, parete.OrigineX);
-    const double dy = DifferenzaOrigini(letto.OrigineY, parete.OrigineY);
+    double dx = DifferenzaOrigini(letto.OrigineX, parete.OrigineX);
+    double dy = DifferenzaOrigini(letto.OrigineY, parete.OrigineY);
     letto.OrigineX = parete.OrigineX;
     letto.OrigineY = parete.OrigineY;
+    if (conservati.Originale) {
+        const AperturePareti registrate = conservati.Aperture ? Punti(*conservati.Aperture) : AperturePareti{};
+        const std::optional<PuntoPreciso> t = Traslazione(conservati.Originale->Punti,
+                                                          conservati.Aperture ? &registrate : nullptr,
+                                                          parete.ContornoDelFile, ApertureDi(parete));
+        if (t && (t->X != dx || t->Y != dy)) {
+            spostamento = PuntoPreciso{std::nearbyint((t->X - dx) * 1000.0) / 1000.0,
+                                       std::nearbyint((t->Y - dy) * 1000.0) / 1000.0};
+            dx = t->X;
+            dy = t->Y;
+        }
+    }
     if (dx == 0.0 && dy == 0.0) return;
     std::optional<std::string> fuori = SpostaProgetto(letto.progetto, dx, dy);
     for (std::optional<AnelloLetto>* anello : {&conservati.Contorno, &conservati.Originale})
         if (*anello && !fuori) fuori = SpostaAnello((*anello)->Punti, dx, dy);
+    if (conservati.Aperture)
+        for (AnelloLetto& apertura : *conservati.Aperture)
+            if (!fuori) fuori = SpostaAnello(apertura.Punti, dx, dy);
     if (fuori)
         lettore.SegnalaErrore("L'origine della parete nel file delle armature dista (" + FormatoDecDoppia(dx, 3) +
                               ", " + FormatoDecDoppia(dy, 3) +
@@ -518,7 +555,8 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
     AnelliConservati conservati;
     if (letto && versione > 6) conservati = LeggiAnelliConservati(lettore);
     // One frame before anything is compared: the wall file's.
-    if (letto && !lettore.InErrore()) NelRiferimentoDellaParete(lettore, *letto, conservati, parete);
+    std::optional<PuntoPreciso> spostamento;
+    if (letto && !lettore.InErrore()) NelRiferimentoDellaParete(lettore, *letto, conservati, parete, spostamento);
     const ContornoDiPartenza partenza = ContornoDiPartenzaDi(parete, conservati.Originale);
     AnelliParete anelli;
     if (letto && !lettore.InErrore()) anelli = AnelliLetti(lettore, *letto, parete, conservati, partenza);
@@ -534,7 +572,18 @@ Esito LeggiDaLettore(Parete& parete, LettoreSequenziale& lettore, const std::str
     parete.Progetto() = std::move(letto->progetto);
     parete.OrigineX = letto->OrigineX;
     parete.OrigineY = letto->OrigineY;
-    if (riscontro) *riscontro = {conservati.Originale.has_value(), std::nullopt};
+    if (riscontro) {
+        *riscontro = {};
+        riscontro->Registrato = conservati.Originale.has_value();
+        riscontro->Spostamento = spostamento;
+        // The openings the design was made on, when the file records them
+        // and they are not the wall file's.
+        if (conservati.Aperture && !parete.ContornoDelFile.empty()) {
+            AperturePareti registrate = Punti(*conservati.Aperture);
+            riscontro->Aperture = ConfrontaAperture(registrate, ApertureDi(parete));
+            if (!riscontro->Aperture.Uguali()) riscontro->ApertureAbbandonate = std::move(registrate);
+        }
+    }
     // The design holds on the wall file's outline it was made on; on another
     // one (the analysis wrote the wall again) the wall file's holds, with
     // perimeters equal to it, as an edit of the outline leaves them.

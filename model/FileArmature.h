@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ApertureParete.h"
 #include "model/Esito.h"
 #include "model/LineaSezione.h"
 #include "model/PosizioneArm.h"
@@ -64,6 +65,11 @@ inline constexpr const char* RigaContorno = "CONTORNO";
 // A file without it (written before it was kept) keeps its outline whatever
 // the wall file holds; older readers read past it.
 inline constexpr const char* RigaContornoOriginale = "CONTORNO ORIGINALE";
+// The line that opens the wall file's openings the design was made on, right
+// after that outline: their count, then each as a perimeter. A file without
+// it (written before the openings were kept) compares no openings; older
+// readers read past it.
+inline constexpr const char* RigaAperture = "APERTURE ORIGINALI";
 
 // What reading told of the wall file's outline the design was made on.
 struct RiscontroContorno {
@@ -73,6 +79,15 @@ struct RiscontroContorno {
     // the design stood on, in the wall file's frame, for the caller to fit the
     // design to the wall file's outline, which the wall now holds.
     std::optional<AnelliParete> Abbandonati;
+    // The file records the openings the design was made on, and they are
+    // not the wall file's (compared by content, model/ApertureParete.h):
+    // those openings, in the wall file's frame, and how they changed.
+    std::optional<AperturePareti> ApertureAbbandonate;
+    ConfrontoAperture Aperture;
+    // The wall file is the recorded wall (outline and openings) moved by one
+    // vector: the design moved with it by this much, in the analysis's
+    // coordinates.
+    std::optional<PuntoPreciso> Spostamento;
 };
 
 // Outcome codes of LeggiArmature besides 0.
@@ -105,9 +120,11 @@ std::string TestoArmature(const Parete& parete);
 // keep. On a wall that a wall file gave, the wall's origin holds and the
 // design is brought into its frame (model/SpostaProgetto.h), refused when
 // that takes it beyond the ranges; on any other wall the file's origin is
-// taken. A design recorded as made on another outline of the wall file
-// than parete's gives way to the wall file's, with perimeters equal to it:
-// riscontro, when given, tells what the design stood on.
+// taken. A wall file whose outline and openings are the recorded ones moved
+// by one vector is the same wall moved: the design moves with it, whole. A
+// design recorded as made on another outline of the wall file than parete's
+// gives way to the wall file's, with perimeters equal to it: riscontro, when
+// given, tells what the design stood on.
 [[nodiscard]] Esito LeggiArmature(Parete& parete, const std::string& percorso, int versione,
                                   RiscontroContorno* riscontro = nullptr);
 // The same from the file's bytes; percorso only names the file in messages.

@@ -4,6 +4,8 @@
 #include "model/PortataArmatura.h"
 #include "model/Punto.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
@@ -37,6 +39,31 @@ public:
     // concrete, as a bar at the cover does.
     [[nodiscard]] bool Contiene(Punto p) const;
 
+    // Work buffers of TrattiOrizzontali, reused from line to line.
+    struct Lavoro {
+        struct Incrocio {
+            double X = 0.0;
+            int Anello = 0;  // 0 the contour, then the openings, the pieces, the holes
+        };
+        std::vector<Incrocio> Incroci;
+        std::vector<char> Dispari;  // a ring crossed an odd number of times so far
+        std::vector<std::pair<double, double>> Sopra, Sotto;
+    };
+
+    // tratti := the stretches of the horizontal line y, from xa to xb, that
+    // lie in the region, its sides included, ascending. Each ring's
+    // crossings follow the half-open rule on the exact coordinates (a side
+    // counts when one end lies above the line and the other at or below it),
+    // so that none is lost or invented whatever the number, length or
+    // direction of the sides; where a vertex lies on the line the rule is
+    // taken from below as well, and a line running along a side keeps the
+    // stretch it runs along. Stretches that meet are one; none is kept of
+    // TolleranzaBordo or less. A crossing of the bound within TolleranzaBordo
+    // of one of the contour or an opening is that one, as with
+    // AggiungiIncrociPortata.
+    void TrattiOrizzontali(float y, float xa, float xb, Lavoro& lavoro,
+                           std::vector<std::pair<float, float>>& tratti) const;
+
     // A ring with its sides (from point i to the next, the last back to the
     // first) filed by height.
     struct Anello {
@@ -52,6 +79,9 @@ public:
 
 private:
     enum class Posizione { Fuori, SulBordo, Dentro };
+    enum class Verso { DaSopra, DaSotto };
+    void Incroci(float y, Verso verso, Lavoro& lavoro, bool& vertice) const;
+    void Percorri(Lavoro& lavoro, std::vector<std::pair<double, double>>& tratti) const;
     [[nodiscard]] static Posizione Dove(const Anello& anello, Punto p);
 
     Anello contorno_;
@@ -65,6 +95,28 @@ private:
 // bound runs along the contour: a stretch the bound does not cut stays as the
 // contour alone gives it, to the bit.
 void AggiungiIncrociPortata(std::vector<float>& incroci, std::span<const float> portata);
+
+// Appends the stretch [a, b] to the stretches tratti, whose starts ascend up
+// to a: one that overlaps or meets the last is joined to it.
+template <typename T>
+void AccodaTratto(std::vector<std::pair<T, T>>& tratti, T a, T b) {
+    if (!tratti.empty() && a <= tratti.back().second)
+        tratti.back().second = std::max(tratti.back().second, b);
+    else
+        tratti.emplace_back(a, b);
+}
+
+// tratti := the union of the ascending stretches tratti and altri, ascending;
+// stretches that overlap or meet are one.
+template <typename T>
+void UnisciTratti(std::vector<std::pair<T, T>>& tratti, const std::vector<std::pair<T, T>>& altri) {
+    if (altri.empty()) return;
+    std::vector<std::pair<T, T>> tutti;
+    tutti.reserve(tratti.size() + altri.size());
+    std::merge(tratti.begin(), tratti.end(), altri.begin(), altri.end(), std::back_inserter(tutti));
+    tratti.clear();
+    for (const auto& [a, b] : tutti) AccodaTratto(tratti, a, b);
+}
 
 // tratti := the stretches (start, end) between consecutive crossings of the
 // ascending list incroci whose middle dentro(m) takes in; stretches of no

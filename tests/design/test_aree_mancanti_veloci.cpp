@@ -159,6 +159,9 @@ struct Caso {
 
 }  // namespace
 
+// The nodes that lie near a zone's side within a float's rounding depend on
+// the coordinates to the last bit: the wall keeps them at the file's tenth
+// from the origin.
 TEST(AreeMancantiVeloci, GridPathMatchesThePlainLoopOnGeneratedWalls) {
     const Caso casi[] = {
         {.nome = "500 griglia", .nodi = 500, .zone = Zone::Griglia,
@@ -168,11 +171,11 @@ TEST(AreeMancantiVeloci, GridPathMatchesThePlainLoopOnGeneratedWalls) {
         {.nome = "16000 griglia", .nodi = 16000, .zone = Zone::Griglia,
          .spostati = {2383, 3369, 7246, 7844, 9931, 10269, 12112, 13647, 14281, 14542}},
         {.nome = "500 ruotate", .nodi = 500, .zone = Zone::Ruotate,
-         .spostati = {101}},
+         .spostati = {101, 104}},
         {.nome = "4000 ruotate", .nodi = 4000, .zone = Zone::Ruotate,
-         .spostati = {174, 558, 794, 914, 1059, 1393, 1642, 1746, 2365, 2493, 2541, 2838, 2847}},
+         .spostati = {558, 794, 914, 1059, 1393, 1642, 1746, 2365, 2493, 2541, 2838, 2847}},
         {.nome = "16000 ruotate", .nodi = 16000, .zone = Zone::Ruotate,
-         .spostati = {60, 182, 189, 408, 886, 1131, 1145, 3534, 4220, 5284, 6696, 6988, 7232, 7653, 7992, 8117, 8940, 9876, 10728, 12427, 12589, 13329, 14802, 14851}},
+         .spostati = {60, 182, 189, 408, 886, 1131, 1145, 3534, 4220, 4553, 5284, 6696, 6988, 7232, 7653, 7992, 8117, 8940, 9004, 9876, 10728, 12427, 13329, 14802, 14851}},
     };
     const CartellaTemporanea cartella;
     for (const Caso& caso : casi) {

@@ -39,27 +39,28 @@ struct Caso {
 const Caso casi[] = {
     // Vertical bars on x = 797, 767, ..., 497, from y = 3 up to the zone's
     // top at 192; those on x = 677, 647, 617 stop at the opening (57 and 183).
-    // Each gets a leg at y = 3, except the one on x = 497: that line runs
-    // along the contour's side at the re-entrant corner and crosses the
-    // contour properly only once, so it reaches no edge.
+    // Each gets a leg at y = 3, the one on x = 497 too: its line runs along
+    // the contour's side at the re-entrant corner, where it crosses no side
+    // properly, yet it meets the contour's bottom at 3 (it once lost that
+    // crossing with the side's vertex and went without its leg).
     //   7 x (189 + 22)        = 1477
     //   3 x (54 + 22 + 9)     =  255
-    //   x = 497: 189          =  189   -> 1921
+    //   x = 497: 189 + 22     =  211   -> 1943
     {.nome = "generated wall, band across an opening, lato +, direction 1",
      .muro = Muro::Generato300, .lato = 0, .direzione = 0, .diametro = 16, .passo = 30,
-     .x1 = 477, .y1 = 79, .x2 = 837.5, .y2 = 110.5, .lungTotale = 1921},
+     .x1 = 477, .y1 = 79, .x2 = 837.5, .y2 = 110.5, .lungTotale = 1943},
     {.nome = "sample wall, bars stopping at the re-entrant corner, lato +, direction 1",
      .muro = Muro::Esempio, .lato = 0, .direzione = 0, .diametro = 10, .passo = 100,
-     .x1 = 871.5, .y1 = 254.5, .x2 = 444.5, .y2 = 36, .lungTotale = 1040},
+     .x1 = 871.5, .y1 = 254.5, .x2 = 444.5, .y2 = 36, .lungTotale = 1062},
     // As the first row, zone top at 186.5 and one more line, x = 467, whose
     // line crosses the contour properly at 3 and 397. Each bar's straight
     // length is rounded on its own: 183.5 -> 184, 3.5 -> 4.
     //   8 x (184 + 22)        = 1648
     //   3 x (54 + 22 + 4)     =  240
-    //   x = 497: 184          =  184   -> 2072
+    //   x = 497: 184 + 22     =  206   -> 2094
     {.nome = "sample wall, band across an opening, lato -, direction 1",
      .muro = Muro::Esempio, .lato = 1, .direzione = 0, .diametro = 16, .passo = 30,
-     .x1 = 445.5, .y1 = 64, .x2 = 814, .y2 = 103.5, .lungTotale = 2072},
+     .x1 = 445.5, .y1 = 64, .x2 = 814, .y2 = 103.5, .lungTotale = 2094},
     // Widened along the bars and cut by the contour's side x = 497: bars on
     // y = 280, 300, 320 from x = 240, inside the wall (no leg), to 497,
     // where the line properly crosses the contour (a leg).
@@ -72,10 +73,10 @@ const Caso casi[] = {
     // 83 as the sheet draws it (counting the depth gave 3121).
     //   7 x (189 + 83)        = 1904
     //   3 x (54 + 83 + 9)     =  438
-    //   x = 497: 189          =  189   -> 2531
+    //   x = 497: 189 + 83     =  272   -> 2614
     {.nome = "thick wall, legs capped at the anchorage length as the sheet draws them",
      .muro = Muro::Generato300, .lato = 0, .direzione = 0, .diametro = 16, .passo = 30,
-     .x1 = 477, .y1 = 79, .x2 = 837.5, .y2 = 110.5, .lungTotale = 2531, .spessore = 150},
+     .x1 = 477, .y1 = 79, .x2 = 837.5, .y2 = 110.5, .lungTotale = 2614, .spessore = 150},
 };
 
 void Leggi(Sessione& s, Muro muro, const CartellaTemporanea& cartella) {

@@ -87,10 +87,11 @@ TEST(LeggiParete, CounterClockwiseRectangleWithACollinearVertexLoadsAsFourClockw
     EXPECT_EQ(p.Nodi[0].Id, 11);
     EXPECT_EQ(p.Nodi[2].Id, 13);
     // The stored float is rounded, halves to the even digit: 1100.25 is exact
-    // and goes down; 1400.35 is stored as 1400.3499756 and goes down too.
-    EXPECT_EQ(p.Nodi[0].X, 1100.2f - 1000.0f);
+    // and goes down; 1400.35 is stored as 1400.3499756 and goes down too. The
+    // origin is then taken off at the tenth, leaving no residue of the float.
+    EXPECT_EQ(p.Nodi[0].X, 100.2f);
     EXPECT_FLOAT_EQ(p.Nodi[0].Y, 50.0f);
-    EXPECT_EQ(p.Nodi[2].X, 1400.3f - 1000.0f);
+    EXPECT_EQ(p.Nodi[2].X, 400.3f);
     // File order "lato -" dir. 1, dir. 2, "lato +" dir. 1, dir. 2 into slots 2, 3, 0, 1.
     EXPECT_FLOAT_EQ(p.Nodi[1].Richiesta[0], 1.3f);
     EXPECT_FLOAT_EQ(p.Nodi[1].Richiesta[1], 1.4f);
@@ -355,7 +356,7 @@ TEST(LeggiParete, BundledSampleWall) {
     EXPECT_FLOAT_EQ(p.Contorno[p.NumPuntiContorno].Y, p.Contorno[0].Y);
     EXPECT_GT(p.UltimoTriangolo, 100);
     EXPECT_EQ(p.Nodi[0].Id, 1001);
-    EXPECT_FLOAT_EQ(p.Nodi[0].X, 1264.3f - 1250.0f);
+    EXPECT_EQ(p.Nodi[0].X, 14.3f);
 }
 
 TEST(LeggiParete, EmptyOrAnonymousPathReadsNothing) {

@@ -111,14 +111,17 @@ TEST(IntervalliSolaio, UnAperturaFuoriDalPerimetro) {
     }
 }
 
-TEST(IntervalliSolaio, UnVerticeNonSuUnLatoOrizzontaleNonConta) {
-    // The right side is a point at (350, 100) between two slanted sides.
+TEST(IntervalliSolaio, UnaLineaPerUnVerticeAttraversaLaParete) {
+    // The right side is a point at (350, 100) between two slanted sides: the
+    // slab at 100 runs through it, across the whole wall (it once found one
+    // crossing only and was refused).
     Parete p = PareteDaVertici({{0, 0}, {0, 200}, {300, 200}, {350, 100}, {300, 0}});
     std::vector<Punto> punti;
     int n = 99;
     IntervalliSolaio(p, Elemento(100), punti, n);
-    EXPECT_EQ(n, 0);  // one crossing only: refused
-    EXPECT_TRUE(punti.empty());
+    ASSERT_EQ(n, 1);
+    EXPECT_FLOAT_EQ(punti[0].X, 0.0f);
+    EXPECT_FLOAT_EQ(punti[1].X, 350.0f);
 
     IntervalliSolaio(p, Elemento(150), punti, n);
     ASSERT_EQ(n, 1);

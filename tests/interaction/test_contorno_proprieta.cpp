@@ -10,9 +10,13 @@
 // the sheet of sections marks the bars the plan lays across each section,
 // every ring beam lies on its side, and an edit the program refuses is told
 // and changes nothing, not even the undo history; reopened, the design is the
-// one saved.
+// one saved. Some reopenings find the wall file written again by the
+// analysis: an opening added, removed, moved or enlarged, or the whole wall
+// moved; the engineer is told exactly that, and the design fitted to the
+// new concrete or moved with the wall.
 
 #include "design/CaricaProgetto.h"
+#include "design/ContornoAbbandonato.h"
 #include "design/SalvaParete.h"
 #include "drawing/Vista.h"
 #include "interaction/EditorPerimetro.h"
@@ -32,14 +36,19 @@
 #include "Fixture.h"
 #include "FotoProgetto.h"
 #include "PareteGenerata.h"
+#include "RegioneDiProva.h"
 #include "SezioniDiProva.h"
 #include "Sorteggio.h"
+#include "TestoRiscritto.h"
 #include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -127,7 +136,9 @@ bool Verticale(Punto a, Punto b) { return std::fabs(a.X - b.X) < 0.05f && std::f
 
 class Prova {
 public:
-    Prova(Muro muro, unsigned seme) : c_(seme) {
+    // The rewrites draw from their own seed, so that the edits of a seed
+    // stay the ones that found the faults named below.
+    Prova(Muro muro, unsigned seme) : c_(seme), riscritture_(seme + 7919) {
         file_ = ScriviMuro(cartella_, muro);
         s_.imp.CartellaUtente = cartella_.Percorso().string();
         vista_.LarghezzaTela = 800.0f;
@@ -147,7 +158,12 @@ public:
             if (testing::Test::HasFatalFailure()) return;
             Controlla();
             ControllaCordoli(prima, numPrima);
-            if (m % 3 == 2) SalvaERiapri();
+            if (m % 3 == 2) {
+                if (riscritture_.Intero(0, 2) == 0)
+                    Riscrivi();
+                else
+                    SalvaERiapri();
+            }
             if (testing::Test::HasFailure()) return;
         }
     }
@@ -179,6 +195,133 @@ private:
         ASSERT_NO_FATAL_FAILURE(Apri());
         const FotoProgetto riaperto = Fotografa(s_.parete);
         EXPECT_TRUE(riaperto == salvato) << "reopened: " << Differenza(riaperto, salvato);
+    }
+
+    // ---- The wall file written again ----
+
+    // An opening that stands in the wall file's outline at least 20 cm from
+    // its sides and from the other openings (all but salta), with no vertex
+    // of the outline within it.
+    bool AperturaAmmessa(const AnelloFile& foro, const std::vector<AnelloFile>& altre, std::size_t salta) const {
+        const Parete& p = s_.parete;
+        AnelloEsatto contorno;
+        for (const Punto& v : p.ContornoDelFile) contorno.push_back({p.OrigineX + v.X, p.OrigineY + v.Y});
+        contorno.pop_back();
+        double x1 = foro[0].X, x2 = x1, y1 = foro[0].Y, y2 = y1;
+        for (const PuntoFile& v : foro) {
+            x1 = std::min(x1, v.X), x2 = std::max(x2, v.X), y1 = std::min(y1, v.Y), y2 = std::max(y2, v.Y);
+            const PuntoPreciso q{v.X, v.Y};
+            if (PosizioneNellAnello(contorno, q) != PosizioneInAnello::Dentro || DistanzaDalBordo(contorno, q) < 20.0)
+                return false;
+        }
+        for (const PuntoPreciso& v : contorno)
+            if (v.X > x1 - 20 && v.X < x2 + 20 && v.Y > y1 - 20 && v.Y < y2 + 20) return false;
+        for (std::size_t k = 0; k < altre.size(); ++k) {
+            if (k == salta) continue;
+            for (const PuntoFile& v : altre[k])
+                if (v.X > x1 - 20 && v.X < x2 + 20 && v.Y > y1 - 20 && v.Y < y2 + 20) return false;
+            double a1 = altre[k][0].X, a2 = a1, b1 = altre[k][0].Y, b2 = b1;
+            for (const PuntoFile& v : altre[k])
+                a1 = std::min(a1, v.X), a2 = std::max(a2, v.X), b1 = std::min(b1, v.Y), b2 = std::max(b2, v.Y);
+            if (a1 < x2 + 20 && x1 < a2 + 20 && b1 < y2 + 20 && y1 < b2 + 20) return false;
+        }
+        return true;
+    }
+
+    // The wall file as the analysis writes it again, from the one the save
+    // left: its openings changed one way (what changed in confronto), or
+    // the whole wall moved (by spostamento); nothing when no change drawn
+    // fits the wall.
+    std::optional<std::string> TestoRiscritto(std::string& descrizione, ConfrontoAperture& confronto,
+                                              std::optional<PuntoPreciso>& spostamento) {
+        Sorteggio& c = riscritture_;
+        const std::string testo = Contenuto(file_);
+        std::vector<AnelloFile> fori = ApertureDelTesto(testo);
+        const int tipo = c.Intero(0, 4);
+        if (tipo == 0) {
+            // Never (0, 0), which is no move.
+            const double dx = c.Intero(-300, 300), dy = c.Intero(1, 300) * (c.Moneta() ? 1 : -1);
+            spostamento = c.Intero(0, 4) == 0 ? PuntoPreciso{1e7, -1e7} : PuntoPreciso{dx, dy};
+            descrizione = "the whole wall moved by (" + std::to_string(spostamento->X) + ", " +
+                          std::to_string(spostamento->Y) + ")";
+            return Spostato(testo, spostamento->X, spostamento->Y);
+        }
+        const std::size_t k = static_cast<std::size_t>(c.Intero(0, static_cast<int>(fori.size()) - 1));
+        if (tipo == 1 && fori.size() > 1) {
+            fori.erase(fori.begin() + static_cast<std::ptrdiff_t>(k));
+            confronto.Tolte = {static_cast<int>(k) + 1};
+            descrizione = "opening " + std::to_string(k + 1) + " removed";
+            return ConAperture(testo, fori);
+        }
+        for (int prova = 0; prova < 20; ++prova) {
+            AnelloFile nuovo;
+            if (tipo <= 2) {
+                const Parete& p = s_.parete;
+                const double x = p.OrigineX + c.Intero(0, 1000), y = p.OrigineY + c.Intero(0, 500);
+                nuovo = RettangoloFile(x, y, x + c.Intero(40, 150), y + c.Intero(40, 150));
+            } else {
+                const double dx = c.Intero(-60, 60), dy = c.Intero(-60, 60), cresce = c.Intero(5, 40);
+                nuovo = fori[k];
+                double cx = 0, cy = 0;
+                for (const PuntoFile& v : nuovo) cx += v.X / nuovo.size(), cy += v.Y / nuovo.size();
+                for (PuntoFile& v : nuovo) {
+                    if (tipo == 3) v = {v.X + dx, v.Y + dy};
+                    else v = {v.X + (v.X < cx ? -cresce : cresce), v.Y + (v.Y < cy ? -cresce : cresce)};
+                }
+            }
+            if (!AperturaAmmessa(nuovo, fori, tipo <= 2 ? fori.size() : k)) continue;
+            if (tipo <= 2) {
+                fori.push_back(nuovo);
+                confronto.Aggiunte = {static_cast<int>(fori.size())};
+                descrizione = "an opening added at (" + std::to_string(nuovo[0].X) + ", " + std::to_string(nuovo[0].Y) + ")";
+            } else {
+                fori[k] = nuovo;
+                confronto.Cambiate = {static_cast<int>(k) + 1};
+                descrizione = "opening " + std::to_string(k + 1) + (tipo == 3 ? " moved" : " enlarged");
+            }
+            return ConAperture(testo, fori);
+        }
+        return std::nullopt;
+    }
+
+    // Saved, the wall file written again a day later, and the design opened
+    // beside it ("Vuoi conservarla?" answered Yes): the engineer is told the
+    // wall moved, or which openings changed and then only of removals;
+    // every bar and zone lies in the new concrete, and the design saved and
+    // opened again is the one fitted.
+    void Riscrivi() {
+        FinestraRegistrata salva;
+        ASSERT_TRUE(SalvaParete(s_, file_, salva).Riuscito());
+        std::string descrizione;
+        ConfrontoAperture confronto;
+        std::optional<PuntoPreciso> spostamento;
+        const std::optional<std::string> testo = TestoRiscritto(descrizione, confronto, spostamento);
+        if (!testo) return SalvaERiapri();
+        SCOPED_TRACE("wall file written again: " + descrizione);
+        namespace fs = std::filesystem;
+        const fs::file_time_type quando = fs::last_write_time(file_);
+        {
+            std::ofstream f(file_, std::ios::binary | std::ios::trunc);
+            f << *testo;
+        }
+        fs::last_write_time(file_, quando + std::chrono::hours(24));
+        FinestraRegistrata finestra;
+        finestra.RisposteDomande = {true};
+        const Esito esito = CaricaProgetto(s_, file_, vista_, finestra);
+        ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
+        const std::vector<std::string> messaggi = finestra.Messaggi();
+        if (spostamento) {
+            EXPECT_EQ(messaggi, std::vector<std::string>{MessaggioPareteSpostata(file_, *spostamento)});
+        } else {
+            ASSERT_FALSE(messaggi.empty());
+            EXPECT_EQ(messaggi[0], MessaggioApertureCambiate(file_, confronto));
+            for (std::size_t k = 1; k < messaggi.size(); ++k)
+                EXPECT_TRUE(messaggi[k].rfind("La zona della Pos. ", 0) == 0 ||
+                            messaggi[k].rfind("Il cordolo della Pos. ", 0) == 0)
+                    << messaggi[k];
+        }
+        Controlla();
+        SalvaERiapri();
     }
 
     void Passo(std::string& descrizione) {
@@ -489,6 +632,7 @@ private:
     Sessione s_;
     Vista vista_;
     Sorteggio c_;
+    Sorteggio riscritture_;
 };
 
 struct Caso {

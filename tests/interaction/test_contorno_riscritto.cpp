@@ -218,6 +218,8 @@ TEST_P(Riscritto, TieneIlContornoDelFile) {
     const float destra = static_cast<float>(caso.destra - 1250.0);
     EXPECT_EQ(s.parete.Contorno[5], (Punto{destra, 0}));
     std::vector<std::string> messaggi{MessaggioContornoAbbandonato(file)};
+    // The right opening left out with the nodes beyond the side.
+    if (caso.destra < 1950.0) messaggi.push_back(MessaggioApertureCambiate(file, {.Tolte = {2}}));
     for (const int numero : caso.eliminate) messaggi.push_back(MessaggioZonaEliminata(numero));
     EXPECT_EQ(finestra.Messaggi(), messaggi);
     const Parete& p = s.parete;

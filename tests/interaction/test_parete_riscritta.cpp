@@ -532,12 +532,15 @@ TEST_F(PareteRiscritta, ZonaTuttaFuoriEliminataEDetta) {
 TEST_F(PareteRiscritta, ContornoOriginaleAntiorarioTieneIlContornoModificato) {
     Progetta(Progetto::ContornoModificato);
     const std::size_t inizio = armature.find("CONTORNO ORIGINALE\r\n");
+    const std::size_t aperture = armature.find("APERTURE ORIGINALI\r\n");
     ASSERT_NE(inizio, std::string::npos);
-    std::vector<std::string> righe = Righe(armature.substr(inizio));
+    ASSERT_NE(aperture, std::string::npos);
+    std::vector<std::string> righe = Righe(armature.substr(inizio, aperture - inizio));
     ASSERT_EQ(righe.size(), 8u);  // the line, the count, six vertices
     std::reverse(righe.begin() + 2, righe.end());
     std::string testo = armature.substr(0, inizio);
     for (const std::string& riga : righe) testo += riga + "\r\n";
+    testo += armature.substr(aperture);
     cartella.Scrivi("P.ARS", testo);
     Riapri();
     EXPECT_EQ(riapertura.Messaggi(), std::vector<std::string>{});
@@ -671,13 +674,12 @@ TEST(ParetiRiscritteCordoli, CordoloSenzaLatoEliminatoEDetto) {
     NelCalcestruzzo(p, s.imp);
 }
 
-// The right side written again at x 1990.3, a tenth that the outline's
-// float, taken from the absolute coordinate, holds only to its own step
-// (150.30005 for 1400.3 less 1250): once the wall file's outline holds over
-// the edited one, the perimeters brought onto it are kept at the file's
-// tenth, so the design saved and opened again is the one in hand. Seen:
-// they took the outline's floats, which the file cannot keep, and the
-// reopened contours moved.
+// The right side written again at x 1990.3: the outline is kept at the
+// file's tenth from the origin (it once took 150.30005 for 1400.3 less 1250,
+// which the file cannot keep), and once the wall file's outline holds over
+// the edited one the perimeters brought onto it are kept at that tenth too,
+// so the design saved and opened again is the one in hand. Seen: they took
+// the outline's floats and the reopened contours moved.
 TEST_F(PareteRiscritta, PerimetriAlDecimoDelFileQuandoVinceIlContornoDelFile) {
     Progetta(Progetto::ContornoModificato);
     std::string testo = EsempioRiscritto(Con(ContornoEsempio, 2050, -1, 1990, -1), false);
@@ -685,8 +687,7 @@ TEST_F(PareteRiscritta, PerimetriAlDecimoDelFileQuandoVinceIlContornoDelFile) {
     Riscrivi(testo);
     Riapri();
     const Parete& p = s.parete;
-    ASSERT_TRUE(std::any_of(p.Contorno.begin(), p.Contorno.end(), [](Punto v) { return VerticeScritto(v) != v; }))
-        << "the outline holds every vertex at the file's tenth: the case tests nothing";
+    for (const Punto& v : p.Contorno) EXPECT_EQ(VerticeScritto(v), v) << v.X << ", " << v.Y;
     EXPECT_EQ(riapertura.Messaggi()[0], MessaggioContornoAbbandonato(file));
     ASSERT_EQ(p.NumPuntiEst, p.NumPuntiContorno);
     for (int i = 0; i <= p.NumPuntiContorno; ++i) {

@@ -121,16 +121,18 @@ TEST(BeccaOSNAP, ASlabGivesItsBandCornersOnlyWithAStretchInside) {
     }
 }
 
-// The bar line y = 70 touches the zone's right-hand vertex (100, 70), which is
-// no proper crossing: the line crosses once, at x = 50, and that lone crossing
-// starts no bar. The line y = 60 crosses twice, at x = 50 and x = 125.
-TEST(BeccaOSNAP, ALoneLastCrossingGivesNoBarEnd) {
+// The bar line y = 70 runs from the zone's left side, x = 50, to the tip of
+// its notch, the vertex (100, 70): the snap offers the ends of that bar as
+// the zone lays it (it once took the vertex for no crossing and offered
+// none). The line y = 60 crosses at x = 50 and x = 125.
+TEST(BeccaOSNAP, ABarLineThroughAVertexEndsItsBarThere) {
     Parete p = ConZona(2, 10);
     p.PoligoniPos[0] = {{50, 50}, {50, 100}, {150, 100}, {100, 70}, {150, 50}};
     p.Posizioni[0].UltVerticeZona = 4;
     BancoModi b(std::move(p));
     b.sessione.imp.OsnapQuote[5] = 0;
-    EXPECT_EQ(Becca(b, 50, 70), std::vector<Punto>{});
+    EXPECT_EQ(Becca(b, 50, 70), (std::vector<Punto>{{50, 70}}));
+    EXPECT_EQ(Becca(b, 100, 70), (std::vector<Punto>{{100, 70}}));
     EXPECT_EQ(Becca(b, 50, 60), (std::vector<Punto>{{50, 60}}));
     EXPECT_EQ(Becca(b, 125, 60), (std::vector<Punto>{{125, 60}}));
 }

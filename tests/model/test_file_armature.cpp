@@ -1,4 +1,5 @@
 #include "model/FileArmature.h"
+#include "model/ApertureParete.h"
 
 #include "model/Numeri.h"
 #include "model/Parete.h"
@@ -38,8 +39,11 @@ const std::string PerimetroEsternoFixture =
 
 // A file written before the wall file's outline was recorded, as the writer
 // gives it back: the same bytes, then the outline the design stands on.
+// The openings the design was made on: the fixture's wall has none.
+const std::string NessunaApertura = "APERTURE ORIGINALI\r\n 0 \r\n";
+
 std::string ConContornoOriginale(const std::string& testo) {
-    return testo + "CONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture;
+    return testo + "CONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture + NessunaApertura;
 }
 
 // The ring as the file writes a perimeter: its count, then a line per vertex.
@@ -509,7 +513,8 @@ TEST(FileArmature, ContornoConservatoScrittoColContornoOriginale) {
     AnelliParete anelli{Chiuso(cinque), Chiuso(cinque), Chiuso(cinque)};
     ImpostaAnelli(p, anelli);
     const std::string testo = TestoArmature(p);
-    const std::string coda = "CONTORNO\r\n" + Anello(cinque) + "CONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture;
+    const std::string coda =
+        "CONTORNO\r\n" + Anello(cinque) + "CONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture + NessunaApertura;
     ASSERT_GE(testo.size(), coda.size());
     EXPECT_EQ(testo.substr(testo.size() - coda.size()), coda);
 
@@ -608,6 +613,93 @@ TEST(FileArmature, ContornoOriginaleSenzaContornoProprio) {
     EXPECT_EQ(p.PerimetroInterno, p.ContornoDelFile);
 }
 
+namespace {
+
+// The fixture's wall with the openings given, as its wall file gives them.
+Parete PareteCinqueConAperture(const AperturePareti& aperture, double origineX = 0.0, double origineY = 0.0) {
+    Parete p = PareteCinque();
+    ImpostaAperture(p, aperture);
+    p.OrigineX = origineX;
+    p.OrigineY = origineY;
+    return p;
+}
+
+const std::vector<Punto> Foro{{100, 50}, {100, 150}, {200, 150}, {200, 50}, {100, 50}};
+// The same opening with a vertex halfway along each side, from another corner.
+const std::vector<Punto> ForoRimagliato{{200, 150}, {200, 100}, {200, 50}, {150, 50}, {100, 50},
+                                        {100, 100}, {100, 150}, {150, 150}, {200, 150}};
+
+}  // namespace
+
+// The openings the design was made on are written after the outline and read
+// back as written; beside a wall file with other openings the reader tells
+// how they changed and what they were; one only meshed again along its
+// sides, or listed otherwise, is the same opening.
+TEST(FileArmature, ApertureOriginaliConfrontatePerContenuto) {
+    Parete scritta = PareteCinqueConAperture({Foro});
+    ASSERT_TRUE(LeggiArmatureDaTesto(scritta, Contenuto(PercorsoFixture("ARMATURA_V7.ARS")), "F.ARS", 7).Riuscito());
+    const std::string testo = TestoArmature(scritta);
+    ASSERT_NE(testo.find("APERTURE ORIGINALI\r\n 1 \r\n" + Anello({Foro.begin(), Foro.end() - 1})), std::string::npos);
+
+    struct Caso {
+        const char* nome;
+        AperturePareti delFile;
+        ConfrontoAperture atteso;
+    };
+    const Caso casi[] = {
+        {.nome = "uguale", .delFile = {Foro}, .atteso = {}},
+        {.nome = "rimagliata", .delFile = {ForoRimagliato}, .atteso = {}},
+        {.nome = "tolta", .delFile = {}, .atteso = {.Tolte = {1}}},
+        {.nome = "aggiunta", .delFile = {Foro, {{300, 50}, {300, 150}, {400, 150}, {400, 50}, {300, 50}}},
+         .atteso = {.Aggiunte = {2}}},
+        {.nome = "spostata", .delFile = {{{110, 50}, {110, 150}, {210, 150}, {210, 50}, {110, 50}}},
+         .atteso = {.Cambiate = {1}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Parete p = PareteCinqueConAperture(c.delFile);
+        RiscontroContorno riscontro;
+        ASSERT_TRUE(LeggiArmatureDaTesto(p, testo, "F.ARS", 7, &riscontro).Riuscito());
+        EXPECT_EQ(riscontro.Aperture.Cambiate, c.atteso.Cambiate);
+        EXPECT_EQ(riscontro.Aperture.Aggiunte, c.atteso.Aggiunte);
+        EXPECT_EQ(riscontro.Aperture.Tolte, c.atteso.Tolte);
+        EXPECT_EQ(riscontro.ApertureAbbandonate.has_value(), !c.atteso.Uguali());
+        if (riscontro.ApertureAbbandonate) {
+            EXPECT_EQ(*riscontro.ApertureAbbandonate, AperturePareti{Foro});
+        }
+        EXPECT_FALSE(riscontro.Spostamento.has_value());
+        // The design keeps its place: only the openings differ.
+        EXPECT_EQ(p.Progetto(), scritta.Progetto());
+    }
+}
+
+// The same wall moved by one vector, far as the analysis may place it: the
+// design goes with it, unmoved in the wall's own frame, and the reader tells
+// how far; the recorded openings moved otherwise than the outline are no
+// such move.
+TEST(FileArmature, StessaPareteSpostataPortaIlProgettoConSe) {
+    Parete scritta = PareteCinqueConAperture({Foro});
+    ASSERT_TRUE(LeggiArmatureDaTesto(scritta, Contenuto(PercorsoFixture("ARMATURA_V7.ARS")), "F.ARS", 7).Riuscito());
+    const std::string testo = TestoArmature(scritta);
+    for (const PuntoPreciso v : {PuntoPreciso{100, 50}, PuntoPreciso{-250, -40}, PuntoPreciso{1e7, 1e7}}) {
+        SCOPED_TRACE(std::to_string(v.X) + ", " + std::to_string(v.Y));
+        Parete p = PareteCinqueConAperture({Foro}, v.X, v.Y);
+        RiscontroContorno riscontro;
+        const Esito esito = LeggiArmatureDaTesto(p, testo, "F.ARS", 7, &riscontro);
+        ASSERT_TRUE(esito.Riuscito()) << esito.Motivo;
+        ASSERT_TRUE(riscontro.Spostamento.has_value());
+        EXPECT_EQ(*riscontro.Spostamento, v);
+        EXPECT_FALSE(riscontro.Abbandonati.has_value());
+        EXPECT_FALSE(riscontro.ApertureAbbandonate.has_value());
+        EXPECT_EQ(p.Progetto(), scritta.Progetto());
+    }
+    Parete p = PareteCinqueConAperture({{{110, 50}, {110, 150}, {210, 150}, {210, 50}, {110, 50}}}, 100, 50);
+    RiscontroContorno riscontro;
+    ASSERT_TRUE(LeggiArmatureDaTesto(p, testo, "F.ARS", 7, &riscontro).Riuscito());
+    EXPECT_FALSE(riscontro.Spostamento.has_value());
+    EXPECT_TRUE(riscontro.Abbandonati.has_value());
+}
+
 TEST(FileArmature, FileVuotoEFileMancanteDetti) {
     Parete p = PareteCinque();
     const Parete prima = p;
@@ -629,7 +721,7 @@ TEST(FileArmature, ElenchiVuotiScrittiConiLoroLimiti) {
         "-1 \r\n-1 \r\n-1 \r\n"
         " 4 \r\n0.0           0.0\r\n0.0           300.0\r\n500.0         300.0\r\n500.0         0.0\r\n"
         " 4 \r\n0.0           0.0\r\n0.0           300.0\r\n500.0         300.0\r\n500.0         0.0\r\n"
-        " 0 \r\n-1 \r\n-1 \r\nCONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture;
+        " 0 \r\n-1 \r\n-1 \r\nCONTORNO ORIGINALE\r\n" + PerimetroEsternoFixture + NessunaApertura;
     EXPECT_EQ(TestoArmature(p), atteso);
 
     Parete riletta = PareteCinque();

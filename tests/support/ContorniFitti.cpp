@@ -97,17 +97,21 @@ std::vector<std::vector<PuntoPreciso>> ApertureFitte(FormaFitta forma) {
 }
 
 std::string TestoPareteFitta(FormaFitta forma, int lati, double passoNodi) {
-    const std::vector<PuntoPreciso> contorno = ContornoFitto(forma, lati);
-    const std::vector<std::vector<PuntoPreciso>> aperture = ApertureFitte(forma);
+    return TestoPareteDaAnelli(ContornoFitto(forma, lati), ApertureFitte(forma), passoNodi);
+}
+
+std::string TestoPareteDaAnelli(const std::vector<PuntoPreciso>& contorno,
+                                const std::vector<std::vector<PuntoPreciso>>& aperture, double passoNodi,
+                                PuntoPreciso spostamento) {
+    const auto scritto = [&](PuntoPreciso p) { return Testo({p.X + spostamento.X, p.Y + spostamento.Y}); };
     std::string t = "VERSIONE 1\nCALDENO\n1 0 Parete e tipo\n" + std::to_string(contorno.size()) + " Vertici contorno\n";
-    for (const PuntoPreciso& p : contorno) t += Testo(p) + " Vertice\n";
+    for (const PuntoPreciso& p : contorno) t += scritto(p) + " Vertice\n";
     for (const std::vector<PuntoPreciso>& a : aperture) {
         t += std::to_string(a.size()) + " Vertici apertura\n";
-        for (const PuntoPreciso& p : a) t += Testo(p) + " Vertice\n";
+        for (const PuntoPreciso& p : a) t += scritto(p) + " Vertice\n";
     }
     t += "0 Fine aperture\n30 3 Spessore copriferro\n90 20 10 12 Direzione 1\n"
          "90 20 10 12 Direzione 2\n0 Lato meno uguale\n";
-
     std::vector<std::vector<PuntoPreciso>> anelli = aperture;
     anelli.push_back(contorno);
     double xmax = 0.0, ymax = 0.0;
@@ -125,7 +129,9 @@ std::string TestoPareteFitta(FormaFitta forma, int lati, double passoNodi) {
                  x += passoNodi) {
                 const double richiesta = 3.0 + 3.0 * y / ymax;
                 const std::string r = FormatoDec(static_cast<float>(richiesta), 3);
-                nodi += std::to_string(++id) + " " + FormatoDec(static_cast<float>(x), 2) + " " + FormatoDec(static_cast<float>(y), 2) + " " + r + " " + r + " " + r + " " + r + " Nodo\n";
+                nodi += std::to_string(++id) + " " + FormatoDec(static_cast<float>(x + spostamento.X), 2) + " " +
+                        FormatoDec(static_cast<float>(y + spostamento.Y), 2) + " " + r + " " + r + " " + r + " " + r +
+                        " Nodo\n";
             }
     }
     t += std::to_string(id) + " Nodi\n" + nodi;

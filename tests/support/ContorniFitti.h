@@ -48,3 +48,10 @@ inline void PrintTo(const PareteFitta& p, std::ostream* os) { *os << p.nome; }
 // cover, 10 mm bars at 20 cm both ways along the axes, and a node every
 // passoNodi cm inside the wall requiring 3 to 6 cm2/m.
 [[nodiscard]] std::string TestoPareteFitta(FormaFitta forma, int lati, double passoNodi = 50.0);
+
+// The same wall file for any outline and openings (clockwise, from the
+// wall's origin), every coordinate written moved by spostamento: a wall the
+// analysis placed away from its zero.
+[[nodiscard]] std::string TestoPareteDaAnelli(const std::vector<PuntoPreciso>& contorno,
+                                              const std::vector<std::vector<PuntoPreciso>>& aperture,
+                                              double passoNodi = 50.0, PuntoPreciso spostamento = {0.0, 0.0});
