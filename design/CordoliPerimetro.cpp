@@ -189,9 +189,10 @@ void SegueLato(Parete& parete, int i, int lato, NuovoPerimetro nuovo) {
     // the beam runs the line it lay on.
     if (nuovo == NuovoPerimetro::AltroContorno) pos.SuTuttaLaLinea = true;
     if (!LatoCordoloEsiste(parete, pos)) return;
-    const BandaCordolo banda = CalcolaCordolo(parete, pos);
-    // A side with no room for it left: it stays where it was.
-    if (banda.Poligono.empty()) return;
+    BandaCordolo banda = CalcolaCordolo(parete, pos);
+    // A side with no room left for it in the concrete keeps it on its side,
+    // uncut, for the engineer to see and remove: an edit deletes no beam.
+    if (banda.Poligono.empty()) banda = CalcolaBandaCordolo(parete, pos);
     if (BandaUguale(pos, parete.PoligoniPos[i], banda)) {
         parete.Posizioni[i].LatoPerimetro = lato;
         parete.Posizioni[i].SuTuttaLaLinea = pos.SuTuttaLaLinea;

@@ -37,7 +37,7 @@ enum class NuovoPerimetro { Modificato, AltroContorno };
 // beside it, and where none is, the side the old one lies along within the
 // ring beam's cover (its vertex dropped) takes it. There each beam runs the
 // whole line of sides in line with its own (SuTuttaLaLinea). A side with no
-// room left for the band in the concrete leaves the beam where it was. Then every ring beam takes its side, cover and direction as
+// room left for the band in the concrete keeps the beam on it, uncut. Then every ring beam takes its side, cover and direction as
 // reopening the saved file gives them, so that the design in memory is the
 // one the file brings back. False, changing nothing, when the
 // outer perimeter is as it was.

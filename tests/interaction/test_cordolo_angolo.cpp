@@ -42,7 +42,7 @@ struct CasoAngolo {
     bool tuttaDentro = true;  // the wall holds the whole band, else its near edge only
     float lunghezza = -1.0f;  // the billed length worked by hand, -1 none
     // No room for the band in the concrete: the dialog refuses it, and an
-    // edit leaves the beam placed before where it was.
+    // edit keeps the beam placed before on its side, uncut.
     bool senzaSpazio = false;
 };
 
@@ -129,13 +129,14 @@ TEST_P(CordoloAngolo, ReachedByAnOutlineEditItLiesInTheWallAlongItsSide) {
     BancoModi b(PareteArmataDaContorno(caso.prima));
     Sessione& s = b.sessione;
     const int i = MettiCordolo(s, b.finestra, caso.lato);
-    const std::vector<Punto> poligono = s.parete.PoligoniPos[i];
     CaricaEditorPerimetro(s, 0);
     s.stato.OrdineVertici[caso.spostato] = AggiungiVertice(s.stato, caso.parete[caso.spostato]);
     ASSERT_TRUE(AssegnaPerimetro(s, b.finestra));
     ASSERT_EQ(s.parete.PerimetroEsterno, Chiuso(caso.parete));
     if (caso.senzaSpazio) {
-        EXPECT_EQ(s.parete.PoligoniPos[i], poligono);
+        // Kept on its side, uncut, for the engineer to see and remove.
+        EXPECT_TRUE(CordoloSulLato(s.parete, i));
+        EXPECT_EQ(s.parete.Posizioni[i].LatoPerimetro, caso.lato);
         return;
     }
     EXPECT_EQ(s.parete.Posizioni[i].LatoPerimetro, caso.lato);

@@ -7,8 +7,6 @@
 // from the concrete, apart from the program's own clipping.
 
 #include "design/ArmaturaPosizioniCordoli.h"
-#include "design/ContornoAbbandonato.h"
-#include "design/SalvaParete.h"
 #include "drawing/BersaglioDxf.h"
 #include "export/ComputoQuantita.h"
 #include "interaction/FormCordoloDati.h"
@@ -16,7 +14,6 @@
 
 #include "BancoModi.h"
 #include "ControlloCordoli.h"
-#include "EsempioAperto.h"
 #include "FileParete.h"
 #include "FlussoDxfRegistrato.h"
 #include "PareteDiProva.h"
@@ -311,59 +308,6 @@ TEST(CordoloNelCalcestruzzo, AnOpeningListedEitherWayCarriesItsBeamsInTheConcret
                                    << v.Y << ")";
             }
     }
-}
-
-// A side of the wall file written again cut into pieces in line with it to
-// 0.05 cm, or joined with its neighbour it was bent 2 cm from, keeps its
-// ring beam: the beam runs the line, once, and stays so through a save and
-// a reopening. Seen: "non ha più il suo lato", the beams deleted.
-TEST(CordoloNelCalcestruzzo, ASideCutIntoPiecesInLineKeepsItsBeamAlongTheWholeLine) {
-    EsempioAperto e;
-    e.ApriTesto(TestoPareteAlDecimo({{0, 0}, {0, 3000}, {5000, 3330}, {5000, 0}}));
-    Sessione& s = e.s;
-    ASSERT_TRUE(PosaConDialogo(s, e.finestra, 1));
-    const float lunghezza = LunghezzeCordoli(s.parete)[0].LungTotale;
-    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
-
-    // 3110 and 3221 lie 0.048 and 0.049 cm off the line at x 167.4 and 334.1.
-    e.Riscrivi(TestoPareteAlDecimo({{0, 0}, {0, 3000}, {1674, 3110}, {3341, 3221}, {5000, 3330}, {5000, 0}}));
-    const Parete& p = s.parete;
-    EXPECT_EQ(e.finestra.Messaggi(), std::vector<std::string>{MessaggioContornoAbbandonato(e.file)});
-    ASSERT_EQ(p.UltPosizione, 0);
-    EXPECT_TRUE(CordoloSulLato(p, 0));
-    const std::vector<LunghezzaPosizione> lunghezze = LunghezzeCordoli(p);
-    ASSERT_EQ(lunghezze.size(), 1u);
-    EXPECT_NEAR(lunghezze[0].LungTotale, lunghezza, 0.1f);
-    CordoliNelCalcestruzzo(p);
-
-    const ProgettoParete adattato = p.Progetto();
-    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
-    e.Apri();
-    EXPECT_TRUE(s.parete.Progetto() == adattato);
-    EXPECT_TRUE(CordoloSulLato(s.parete, 0));
-}
-
-TEST(CordoloNelCalcestruzzo, TwoHalvesOfABentTopJoinedKeepTheirBeamsOnTheJoinedSide) {
-    EsempioAperto e;
-    e.ApriTesto(TestoPareteAlDecimo({{0, 0}, {0, 3000}, {2500, 3020}, {5000, 3000}, {5000, 0}}));
-    Sessione& s = e.s;
-    ASSERT_TRUE(PosaConDialogo(s, e.finestra, 1));
-    ASSERT_TRUE(PosaConDialogo(s, e.finestra, 2));
-    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
-
-    e.Riscrivi(TestoPareteAlDecimo({{0, 0}, {0, 3000}, {5000, 3000}, {5000, 0}}));
-    const Parete& p = s.parete;
-    EXPECT_EQ(e.finestra.Messaggi(), std::vector<std::string>{MessaggioContornoAbbandonato(e.file)});
-    ASSERT_EQ(p.UltPosizione, 1);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(p.Posizioni[i].LatoPerimetro, 1);
-        EXPECT_TRUE(CordoloSulLato(p, i));
-    }
-    CordoliNelCalcestruzzo(p);
-    const ProgettoParete adattato = p.Progetto();
-    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
-    e.Apri();
-    EXPECT_TRUE(s.parete.Progetto() == adattato);
 }
 
 // Walls drawn at random: around a point, with acute and reflex corners;

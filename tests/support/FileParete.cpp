@@ -4,17 +4,7 @@
 
 namespace {
 
-// A coordinate given in units of 1 / scala cm, written in cm.
-std::string Coordinata(int v, int scala) {
-    if (scala == 1) return std::to_string(v);
-    const std::string segno = v < 0 ? "-" : "";
-    const int a = v < 0 ? -v : v;
-    return segno + std::to_string(a / scala) + "." + std::to_string(a % scala);
-}
-
-std::string Vertice(int x, int y, int scala = 1) {
-    return Coordinata(x, scala) + " " + Coordinata(y, scala) + " Vertice\n";
-}
+std::string Vertice(int x, int y) { return std::to_string(x) + " " + std::to_string(y) + " Vertice\n"; }
 
 // Within the outline or on it: whole numbers decide it exactly.
 bool NelContorno(const std::vector<VerticeFile>& c, int x, int y) {
@@ -32,16 +22,13 @@ bool NelContorno(const std::vector<VerticeFile>& c, int x, int y) {
 
 }  // namespace
 
-namespace {
-
-// The wall file of an outline in units of 1 / scala cm (1 or 10).
-std::string Testo(const std::vector<VerticeFile>& contorno, const std::vector<ForoRettangolare>& aperture,
-                  int scala) {
+std::string TestoPareteDaContorno(const std::vector<VerticeFile>& contorno,
+                                  const std::vector<ForoRettangolare>& aperture) {
     std::string t = "VERSIONE 1\nCALDENO\n1 0 Parete e tipo\n" + std::to_string(contorno.size()) + " Vertici contorno\n";
-    for (const VerticeFile& v : contorno) t += Vertice(v.X, v.Y, scala);
+    for (const VerticeFile& v : contorno) t += Vertice(v.X, v.Y);
     for (const ForoRettangolare& a : aperture)
-        t += "4 Vertici apertura\n" + Vertice(a.X1, a.Y1, scala) + Vertice(a.X1, a.Y2, scala) +
-             Vertice(a.X2, a.Y2, scala) + Vertice(a.X2, a.Y1, scala);
+        t += "4 Vertici apertura\n" + Vertice(a.X1, a.Y1) + Vertice(a.X1, a.Y2) + Vertice(a.X2, a.Y2) +
+             Vertice(a.X2, a.Y1);
     t += "0 Fine aperture\n30 3 Spessore copriferro\n90 20 10 12 Direzione 1\n"
          "90 20 10 12 Direzione 2\n0 Lato meno uguale\n";
     const auto x = [](const VerticeFile& a, const VerticeFile& b) { return a.X < b.X; };
@@ -52,27 +39,17 @@ std::string Testo(const std::vector<VerticeFile>& contorno, const std::vector<Fo
     const int y1 = std::max_element(contorno.begin(), contorno.end(), y)->Y;
     std::string nodi;
     int id = 1;
-    for (int ny = y0; ny <= y1; ny += 100 * scala)
-        for (int nx = x0; nx <= x1; nx += 100 * scala) {
+    for (int ny = y0; ny <= y1; ny += 100)
+        for (int nx = x0; nx <= x1; nx += 100) {
             const bool nelForo = std::any_of(aperture.begin(), aperture.end(), [&](const ForoRettangolare& a) {
                 return a.X1 < nx && nx < a.X2 && a.Y1 < ny && ny < a.Y2;
             });
             if (nelForo || !NelContorno(contorno, nx, ny)) continue;
-            nodi += std::to_string(id++) + " " + Coordinata(nx, scala) + " " + Coordinata(ny, scala) +
-                    " 3 3 3 3 Nodo\n";
+            nodi += std::to_string(id++) + " " + std::to_string(nx) + " " + std::to_string(ny) + " 3 3 3 3 Nodo\n";
         }
     t += std::to_string(id - 1) + " Nodi\n" + nodi;
     return t + "0 0 0 0 0 Dati lati\n0 Fine\n";
 }
-
-}  // namespace
-
-std::string TestoPareteDaContorno(const std::vector<VerticeFile>& contorno,
-                                  const std::vector<ForoRettangolare>& aperture) {
-    return Testo(contorno, aperture, 1);
-}
-
-std::string TestoPareteAlDecimo(const std::vector<VerticeFile>& decimi) { return Testo(decimi, {}, 10); }
 
 std::string TestoPareteRettangolare(int lunghezza, int altezza, const std::vector<ForoRettangolare>& aperture) {
     return TestoPareteDaContorno({{0, 0}, {0, altezza}, {lunghezza, altezza}, {lunghezza, 0}}, aperture);

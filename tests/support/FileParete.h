@@ -22,10 +22,6 @@ struct VerticeFile {
 [[nodiscard]] std::string TestoPareteDaContorno(const std::vector<VerticeFile>& contorno,
                                                 const std::vector<ForoRettangolare>& aperture = {});
 
-// The same with the outline's vertices given in tenths of a cm, written
-// with their decimal, and no opening.
-[[nodiscard]] std::string TestoPareteAlDecimo(const std::vector<VerticeFile>& decimi);
-
 // The same for the rectangle lunghezza x altezza from (0, 0).
 [[nodiscard]] std::string TestoPareteRettangolare(int lunghezza, int altezza = 300,
                                                   const std::vector<ForoRettangolare>& aperture = {});
