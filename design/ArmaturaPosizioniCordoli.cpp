@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -43,32 +45,94 @@ struct TelaioFascia {
     Punto Da(float u, float v) const { return {u * C2 + v * S2, v * C2 - u * S2}; }
 };
 
-// The four band corners of ring beam p; none for a row holding fewer.
-std::optional<std::array<Punto, 4>> AngoliCordolo(const Parete& parete, int p) {
+// The polygon of ring beam p; none for a row holding fewer than four points.
+std::optional<std::span<const Punto>> PoligonoCordolo(const Parete& parete, int p) {
     if (p >= static_cast<int>(parete.PoligoniPos.size())) return std::nullopt;
     const std::vector<Punto>& riga = parete.PoligoniPos[p];
-    if (parete.Posizioni[p].UltVerticeZona < 3 || riga.size() < 4) return std::nullopt;
-    return std::array<Punto, 4>{riga[0], riga[1], riga[2], riga[3]};
+    const int punti = std::min(parete.Posizioni[p].UltVerticeZona + 1, static_cast<int>(riga.size()));
+    if (punti < 4) return std::nullopt;
+    return std::span(riga).first(static_cast<std::size_t>(punti));
 }
 
-// Smallest and largest band-frame x of the corners.
-std::pair<float, float> EstremiFascia(const TelaioFascia& t, const std::array<Punto, 4>& angoli) {
-    float xmin = t.In(angoli[0]).X, xmax = xmin;
-    for (const Punto& a : angoli) {
+// Smallest and largest band-frame x of the polygon's points.
+std::pair<float, float> EstremiFascia(const TelaioFascia& t, std::span<const Punto> poligono) {
+    float xmin = t.In(poligono[0]).X, xmax = xmin;
+    for (const Punto& a : poligono) {
         xmin = std::min(xmin, t.In(a).X);
         xmax = std::max(xmax, t.In(a).X);
     }
     return {xmin, xmax};
 }
 
-void DisegnaCordolo(const Parete& parete, int p, const std::array<Punto, 4>& v, float dx,
-                    float dy, const Bersaglio& b) {
+// The stretches of the band-frame line x = u from v = da to v = a that lie
+// inside the polygon (band frame): a stirrup mark cut where the ring beam,
+// and so the concrete, ends.
+std::vector<std::pair<float, float>> TrattiDentro(std::span<const Punto> poligono, float u, float da, float a) {
+    std::vector<float> incroci;
+    for (std::size_t k = 0; k + 1 < poligono.size(); ++k) {
+        const Punto p = poligono[k], q = poligono[k + 1];
+        // Half-open, so that a vertex on the line counts once.
+        if ((p.X <= u) == (q.X <= u)) continue;
+        incroci.push_back(p.Y + (u - p.X) / (q.X - p.X) * (q.Y - p.Y));
+    }
+    std::ranges::sort(incroci);
+    // A crossing within the file's thousandth of a leader end is that end:
+    // the mark of a band the concrete holds whole runs between them.
+    constexpr float Scarto = 0.001f;
+    const float basso = std::min(da, a), alto = std::max(da, a);
+    std::vector<std::pair<float, float>> tratti;
+    for (std::size_t k = 0; k + 1 < incroci.size(); k += 2) {
+        const float inizio = incroci[k] < basso + Scarto ? basso : incroci[k];
+        const float fine = incroci[k + 1] > alto - Scarto ? alto : incroci[k + 1];
+        if (inizio < fine) tratti.emplace_back(inizio, fine);
+    }
+    return tratti;
+}
+
+std::vector<StaffaCordolo> Staffe(const Parete& parete, int p, std::span<const Punto> poligono) {
+    const PosizioneArm& pos = parete.Posizioni[p];
+    std::vector<StaffaCordolo> staffe;
+    if (!(pos.Passo > 0.0f)) return staffe;
+    const TelaioFascia t(pos.Angolo);
+    const Punto r1 = t.In({pos.Richiamo[0], pos.Richiamo[1]});
+    const Punto r2 = t.In({pos.Richiamo[2], pos.Richiamo[3]});
+    std::vector<Punto> inFascia;
+    for (const Punto& v : poligono) inFascia.push_back(t.In(v));
+    if (inFascia.front() != inFascia.back()) inFascia.push_back(inFascia.front());
+    const auto [xmin, xmax] = EstremiFascia(t, poligono);
+    const TrattoScansione tratto = TrattoParete(parete, [&](Punto q) { return t.In(q).X; });
+    const float ultimo = std::min(xmax - MarginePassi * pos.Passo, tratto.Max);
+    float u = PrimaLineaNelTratto(xmin + MarginePassi * pos.Passo, pos.Passo, tratto.Min);
+    while (true) {
+        StaffaCordolo staffa;
+        for (const auto& [da, a] : TrattiDentro(inFascia, u, r1.Y, r2.Y)) {
+            // Drawn from the leader's start towards its end.
+            const bool scende = r1.Y > r2.Y;
+            staffa.Tratti.push_back({t.Da(u, scende ? a : da), t.Da(u, scende ? da : a)});
+            staffa.Lunghezza += a - da;
+        }
+        if (!staffa.Tratti.empty()) staffe.push_back(std::move(staffa));
+        const float prossimo = u + pos.Passo;
+        if (prossimo <= u || !(prossimo <= ultimo)) break;
+        u = prossimo;
+    }
+    return staffe;
+}
+
+void DisegnaCordolo(const Parete& parete, int p, std::span<const Punto> v, float dx, float dy,
+                    const Bersaglio& b) {
     const PosizioneArm& pos = parete.Posizioni[p];
     const auto linea = [&](Punto a, Punto c, int layer) {
         DisLinea(a.X + dx, a.Y + dy, c.X + dx, c.Y + dy, layer, Stile::Pieno, b);
     };
-    linea(v[3], v[0], Layer::PilastriAcciaio);
-    linea(v[2], v[1], Layer::PilastriAcciaio);
+    if (v.size() <= 5) {
+        linea(v[3], v[0], Layer::PilastriAcciaio);
+        linea(v[2], v[1], Layer::PilastriAcciaio);
+    } else {
+        // Cut to the concrete, the band is drawn whole: where the concrete
+        // ends is one of its edges.
+        for (std::size_t k = 0; k + 1 < v.size(); ++k) linea(v[k], v[k + 1], Layer::PilastriAcciaio);
+    }
 
     const TelaioFascia t(pos.Angolo);
     const Punto r1 = t.In({pos.Richiamo[0], pos.Richiamo[1]});
@@ -77,18 +141,8 @@ void DisegnaCordolo(const Parete& parete, int p, const std::array<Punto, 4>& v, 
         linea(t.Da(r.X - MezzoSegno, r.Y - MezzoSegno), t.Da(r.X + MezzoSegno, r.Y + MezzoSegno),
               Layer::ArmIntegr2);
 
-    if (pos.Passo > 0.0f) {
-        const auto [xmin, xmax] = EstremiFascia(t, v);
-        const TrattoScansione tratto = TrattoParete(parete, [&](Punto q) { return t.In(q).X; });
-        const float ultimo = std::min(xmax - MarginePassi * pos.Passo, tratto.Max);
-        float u = PrimaLineaNelTratto(xmin + MarginePassi * pos.Passo, pos.Passo, tratto.Min);
-        while (true) {
-            linea(t.Da(u, r1.Y), t.Da(u, r2.Y), Layer::ArmIntegr2);
-            const float prossimo = u + pos.Passo;
-            if (prossimo <= u || !(prossimo <= ultimo)) break;
-            u = prossimo;
-        }
-    }
+    for (const StaffaCordolo& staffa : Staffe(parete, p, v))
+        for (const auto& [a, c] : staffa.Tratti) linea(a, c, Layer::ArmIntegr2);
     DisEtichettaPos(parete, dx, dy, p, "", "", b);
 }
 
@@ -97,7 +151,7 @@ void DisegnaCordolo(const Parete& parete, int p, const std::array<Punto, 4>& v, 
 void DisSimboliPosizioni(const Parete& parete, float dx, float dy, const Bersaglio& b) {
     for (int p = 0; p <= UltimaPosizioneValida(parete); ++p) {
         if (parete.Posizioni[p].Tipo != Cordolo) continue;
-        if (const auto angoli = AngoliCordolo(parete, p)) DisegnaCordolo(parete, p, *angoli, dx, dy, b);
+        if (const auto poligono = PoligonoCordolo(parete, p)) DisegnaCordolo(parete, p, *poligono, dx, dy, b);
     }
 }
 
@@ -105,10 +159,16 @@ std::vector<LunghezzaPosizione> LunghezzeCordoli(const Parete& parete) {
     std::vector<LunghezzaPosizione> lunghezze;
     for (int p = 0; p <= UltimaPosizioneValida(parete); ++p) {
         if (parete.Posizioni[p].Tipo != Cordolo) continue;
-        if (const auto angoli = AngoliCordolo(parete, p)) {
-            const auto [xmin, xmax] = EstremiFascia(TelaioFascia(parete.Posizioni[p].Angolo), *angoli);
+        if (const auto poligono = PoligonoCordolo(parete, p)) {
+            const auto [xmin, xmax] = EstremiFascia(TelaioFascia(parete.Posizioni[p].Angolo), *poligono);
             lunghezze.push_back({p, xmax - xmin});
         }
     }
     return lunghezze;
+}
+
+std::vector<StaffaCordolo> StaffeDisegnate(const Parete& parete, int p) {
+    if (p < 0 || p > UltimaPosizioneValida(parete) || parete.Posizioni[p].Tipo != Cordolo) return {};
+    const auto poligono = PoligonoCordolo(parete, p);
+    return poligono ? Staffe(parete, p, *poligono) : std::vector<StaffaCordolo>{};
 }

@@ -1,6 +1,7 @@
 #include "design/CordoliPerimetro.h"
 
 #include "design/ConfiniZone.h"
+#include "design/CordoloNelCalcestruzzo.h"
 #include "design/EtichettaPosizione.h"
 #include "design/GeometriaZona.h"
 #include "design/ListaPosizioni.h"
@@ -30,19 +31,42 @@ int LatoTraEstremi(std::span<const Punto> dopo, int n, Punto a, Punto b) {
     return -1;
 }
 
+// The tenth the files keep of a vertex: a side whose ends lie this close to
+// the line of another runs along it, whatever the angle between the two
+// (the analysis writes a side again cut into pieces in line with it).
+constexpr double InLinea = 0.1;  // cm
+
 // How far the side c-d lies across from the side a-b when it runs the same
-// way, parallel to it and beside it along some length; none otherwise.
+// way, parallel to it or in line with it, and beside it along some length;
+// none otherwise.
 std::optional<double> DistanzaAccanto(Punto a, Punto b, Punto c, Punto d) {
     constexpr double Parallelo = 1.0e-4;  // sine of the angle between the two
     constexpr double Accanto = 1.0;       // cm the two must run beside each other
     const double ux = b.X - a.X, uy = b.Y - a.Y, lu = std::hypot(ux, uy);
     const double vx = d.X - c.X, vy = d.Y - c.Y, lv = std::hypot(vx, vy);
-    if (lu == 0.0 || lv == 0.0 || ux * vx + uy * vy <= 0.0 || std::fabs(ux * vy - uy * vx) > Parallelo * lu * lv)
-        return std::nullopt;
+    if (lu == 0.0 || lv == 0.0 || ux * vx + uy * vy <= 0.0) return std::nullopt;
+    const double daC = std::fabs((c.X - a.X) * uy - (c.Y - a.Y) * ux) / lu;
+    const double daD = std::fabs((d.X - a.X) * uy - (d.Y - a.Y) * ux) / lu;
+    const bool parallelo = std::fabs(ux * vy - uy * vx) <= Parallelo * lu * lv;
+    if (!parallelo && std::max(daC, daD) > InLinea) return std::nullopt;
     // Along a-b, from a: where c-d begins and ends.
     const double inizio = ((c.X - a.X) * ux + (c.Y - a.Y) * uy) / lu;
-    if (std::min(inizio + lv, lu) - std::max(inizio, 0.0) < Accanto) return std::nullopt;
-    return std::fabs((c.X - a.X) * uy - (c.Y - a.Y) * ux) / lu;
+    const double fine = ((d.X - a.X) * ux + (d.Y - a.Y) * uy) / lu;
+    if (std::min(fine, lu) - std::max(inizio, 0.0) < Accanto) return std::nullopt;
+    return parallelo ? daC : std::max(daC, daD);
+}
+
+// How far the side a-b lies from the side c-d that runs the same way and
+// along which it lies, both its ends within accosto of it (the analysis
+// joined a side bent a little at a vertex it dropped); none otherwise.
+std::optional<double> DistanzaLungo(Punto a, Punto b, Punto c, Punto d, double accosto) {
+    const double ux = b.X - a.X, uy = b.Y - a.Y;
+    const double vx = d.X - c.X, vy = d.Y - c.Y;
+    if (ux * vx + uy * vy <= 0.0) return std::nullopt;
+    const PuntoPreciso pc{c.X, c.Y}, pd{d.X, d.Y};
+    const double lontano = std::max(DistanzaDalLato(pc, pd, {a.X, a.Y}), DistanzaDalLato(pc, pd, {b.X, b.Y}));
+    if (!(lontano <= accosto)) return std::nullopt;
+    return lontano;
 }
 
 // For side j of the old outer perimeter prima, which no side of the new
@@ -55,7 +79,7 @@ std::optional<double> DistanzaAccanto(Punto a, Punto b, Punto c, Punto d) {
 // joined to the next one, and a ring beam on it lies on the edge as it
 // stands); on another outline the side it lies along is its own.
 int LatoParallelo(std::span<const Punto> dopo, int n, std::span<const Punto> prima, int numPrima, int j,
-                  NuovoPerimetro nuovo) {
+                  NuovoPerimetro nuovo, double accosto) {
     constexpr double SulBordo = 0.1;  // cm, the tenth the files keep
     const Punto a = prima[j], b = prima[j + 1];
     const Punto medio{(a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f};
@@ -74,6 +98,14 @@ int LatoParallelo(std::span<const Punto> dopo, int n, std::span<const Punto> pri
             return i != j && altra && *altra < *distanza;
         };
         if (std::ranges::any_of(std::views::iota(0, numPrima), piuVicino)) continue;
+        vicina = *distanza;
+        migliore = k;
+    }
+    if (migliore >= 0) return migliore;
+    // No side runs beside it: the one it lies along, if any.
+    for (int k = 0; k < n; ++k) {
+        const std::optional<double> distanza = DistanzaLungo(a, b, dopo[k], dopo[k + 1], accosto);
+        if (!distanza || *distanza >= vicina) continue;
         vicina = *distanza;
         migliore = k;
     }
@@ -129,7 +161,7 @@ Corrispondenza CorrispondenzaVertici(std::span<const Punto> prima, std::span<con
 
 // The index in the new outer perimeter of side j of prima, -1 when it is gone.
 int LatoDopo(const Parete& parete, std::span<const Punto> prima, int numPrima, int j,
-             const Corrispondenza& corrispondenza, NuovoPerimetro nuovo) {
+             const Corrispondenza& corrispondenza, NuovoPerimetro nuovo, double accosto) {
     const int n = parete.NumPuntiEst;
     const std::span<const Punto> dopo = parete.PerimetroEsterno;
     if (j < 0 || j >= numPrima || static_cast<int>(prima.size()) <= numPrima ||
@@ -144,19 +176,26 @@ int LatoDopo(const Parete& parete, std::span<const Punto> prima, int numPrima, i
     // Vertices of another outline are no edit of the old ones: an index
     // kept says nothing of where a side went.
     if (n != numPrima || nuovo == NuovoPerimetro::AltroContorno)
-        return LatoParallelo(dopo.first(n + 1), n, prima, numPrima, j, nuovo);
+        return LatoParallelo(dopo.first(n + 1), n, prima, numPrima, j, nuovo, accosto);
     return corrispondenza.Lato(j, n);
 }
 
 // Ring beam i built again on side lato, as its dialog's "Ok" stores it; one
 // whose band there is its stored band keeps it exactly.
-void SegueLato(Parete& parete, int i, int lato) {
+void SegueLato(Parete& parete, int i, int lato, NuovoPerimetro nuovo) {
     PosizioneArm pos = parete.Posizioni[i];
     pos.LatoPerimetro = lato;
+    // The analysis cuts a side into as many as its mesh has nodes along it:
+    // the beam runs the line it lay on.
+    if (nuovo == NuovoPerimetro::AltroContorno) pos.SuTuttaLaLinea = true;
     if (!LatoCordoloEsiste(parete, pos)) return;
-    const BandaCordolo banda = CalcolaBandaCordolo(parete, pos);
+    BandaCordolo banda = CalcolaCordolo(parete, pos);
+    // A side with no room left for it in the concrete keeps it on its side,
+    // uncut, for the engineer to see and remove: an edit deletes no beam.
+    if (banda.Poligono.empty()) banda = CalcolaBandaCordolo(parete, pos);
     if (BandaUguale(pos, parete.PoligoniPos[i], banda)) {
         parete.Posizioni[i].LatoPerimetro = lato;
+        parete.Posizioni[i].SuTuttaLaLinea = pos.SuTuttaLaLinea;
         return;
     }
     std::vector<Punto> poligono;
@@ -191,8 +230,9 @@ bool CordoliSeguonoPerimetro(Parete& parete, std::span<const Punto> prima, int n
     for (int i = 0; i <= ultima; ++i) {
         const PosizioneArm& pos = parete.Posizioni[i];
         if (pos.Tipo != Cordolo || pos.PoligonoLato >= 0) continue;
-        const int lato = LatoDopo(parete, prima, numPrima, pos.LatoPerimetro, corrispondenza, nuovo);
-        if (lato >= 0) SegueLato(parete, i, lato);
+        const int lato =
+            LatoDopo(parete, prima, numPrima, pos.LatoPerimetro, corrispondenza, nuovo, pos.CopriferroCordolo);
+        if (lato >= 0) SegueLato(parete, i, lato, nuovo);
     }
     TrovaLatiCordoli(parete);
     return true;

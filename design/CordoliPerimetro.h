@@ -33,7 +33,11 @@ enum class NuovoPerimetro { Modificato, AltroContorno };
 // ends still lie on the edge, or one whose ends are one point) stays where
 // it was. Another outline's perimeter is searched by geometry alone,
 // whatever its count: the nearest side beside it, also the one a side now
-// lies along. Then every ring beam takes its side, cover and direction as
+// lies along; a side cut into pieces in line with it (to the tenth) is
+// beside it, and where none is, the side the old one lies along within the
+// ring beam's cover (its vertex dropped) takes it. There each beam runs the
+// whole line of sides in line with its own (SuTuttaLaLinea). A side with no
+// room left for the band in the concrete keeps the beam on it, uncut. Then every ring beam takes its side, cover and direction as
 // reopening the saved file gives them, so that the design in memory is the
 // one the file brings back. False, changing nothing, when the
 // outer perimeter is as it was.

@@ -1,9 +1,11 @@
 #include "export/ComputoQuantita.h"
 
+#include "design/ArmaturaPosizioniCordoli.h"
 #include "design/AreaPari.h"
 #include "model/Numeri.h"
 #include "model/Parete.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -55,16 +57,42 @@ float PesoCorrentiCordolo(const PosizioneArm& pos) {
                               CorrentiCordolo);
 }
 
-StaffeCordolo Staffe(const PosizioneArm& pos, const Parete& parete) {
+namespace {
+
+StaffeCordolo StaffeLunghe(const PosizioneArm& pos, float lunghezza) {
     StaffeCordolo s;
-    // Within the ring beam's own cover, not the wall's. The last term is 20
-    // bar diameters: Diametro counts as its millimetres.
-    s.Lunghezza = 2 * pos.Larghezza + 2 * parete.SpessoreParete - 4 * pos.CopriferroCordolo - 4 +
-                  2 * static_cast<float>(pos.Diametro);
+    s.Lunghezza = lunghezza;
     const double quante = pos.Passo > 0.0f ? std::floor(pos.LungTotale / pos.Passo) : 0.0;
     s.Numero = quante >= 0.0 && quante <= INT_MAX ? static_cast<int>(quante) : 0;
     s.Peso = static_cast<float>(AreaBarra(pos.Diametro) * PesoSpecificoFerro * s.Lunghezza * s.Numero);
     return s;
+}
+
+}  // namespace
+
+StaffeCordolo Staffe(const PosizioneArm& pos, const Parete& parete) {
+    // Within the ring beam's own cover, not the wall's. The last term is 20
+    // bar diameters: Diametro counts as its millimetres.
+    return StaffeLunghe(pos, 2 * pos.Larghezza + 2 * parete.SpessoreParete - 4 * pos.CopriferroCordolo - 4 +
+                                 2 * static_cast<float>(pos.Diametro));
+}
+
+StaffeCordolo Staffe(const Parete& parete, int p) {
+    const PosizioneArm& pos = parete.Posizioni[p];
+    const StaffeCordolo intere = Staffe(pos, parete);
+    // A stirrup cut where the concrete ends is narrower than the ring beam
+    // by what its mark lost across the width: its two long legs are.
+    // A mark short of the width by float's hair across a band as wide as
+    // the ring beam is whole.
+    constexpr double Sfiora = 0.01;  // cm
+    double manca = 0.0;
+    const std::vector<StaffaCordolo> disegnate = StaffeDisegnate(parete, p);
+    for (const StaffaCordolo& staffa : disegnate) {
+        const double corta = static_cast<double>(pos.Larghezza) - staffa.Lunghezza;
+        if (corta > Sfiora) manca += 2.0 * corta;
+    }
+    if (manca == 0.0) return intere;
+    return StaffeLunghe(pos, static_cast<float>(intere.Lunghezza - manca / static_cast<double>(disegnate.size())));
 }
 
 float AreaNetta(const Parete& parete) {

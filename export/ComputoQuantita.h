@@ -26,6 +26,10 @@ struct StaffeCordolo {
     bool operator==(const StaffeCordolo&) const = default;
 };
 [[nodiscard]] StaffeCordolo Staffe(const PosizioneArm& pos, const Parete& parete);
+// The stirrups of ring beam p as billed: where the concrete cuts some of
+// them (design/ArmaturaPosizioniCordoli.h, StaffeDisegnate) one is the mean of
+// the drawn ones, each narrower by what its mark lost across the width.
+[[nodiscard]] StaffeCordolo Staffe(const Parete& parete, int p);
 
 // Area, m2, enclosed by the outer reinforcement perimeter less the openings
 // (the part of each inside it: an outline edit can leave one outside),

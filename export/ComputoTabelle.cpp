@@ -115,7 +115,7 @@ std::string TabellaStaffeCordoli(const Parete& parete, float& peso) {
                                  {"Pos.", "Num.", "Diam.(mm)", "Lungh.St (cm)", "L.tot. (cm)", "Peso (kg)"});
     OgniPosizione(parete, [&](int i, const PosizioneArm& pos) {
         if (!EUnCordolo(pos)) return;
-        const StaffeCordolo s = Staffe(pos, parete);
+        const StaffeCordolo s = Staffe(parete, i);
         peso += s.Peso;
         r += Riga({Numero(i), std::to_string(s.Numero) + " ", "St. " + Diametro(pos.Diametro),
                    Dec(s.Lunghezza), Dec(static_cast<float>(s.Numero) * s.Lunghezza), Dec(s.Peso)});

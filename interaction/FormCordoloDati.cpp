@@ -2,6 +2,7 @@
 
 #include "design/AccessoriStrato.h"
 #include "design/CordoliPerimetro.h"
+#include "design/CordoloNelCalcestruzzo.h"
 #include "design/ListaPosizioni.h"
 #include "design/ListaPosizioniModifiche.h"
 #include "model/BandaCordolo.h"
@@ -32,7 +33,7 @@ bool TieneBandaMemorizzata(const Parete& parete, const StatoInterfaccia& stato) 
         pos.DiamCorrenti != prima.DiamCorrenti)
         return false;
     return !LatoCordoloEsiste(parete, prima) ||
-           BandaUguale(prima, parete.PoligoniPos[i], CalcolaBandaCordolo(parete, prima));
+           BandaUguale(prima, parete.PoligoniPos[i], CalcolaCordolo(parete, prima));
 }
 
 void RiprendiBanda(StatoInterfaccia& stato, const Parete& parete) {
@@ -110,7 +111,9 @@ void ApriFormCordolo(StatoInterfaccia& stato, const Parete& parete) {
 bool CalcParalle(StatoInterfaccia& stato, const Parete& parete) {
     PosizioneArm& pos = stato.PosCorrente;
     if (!LatoCordoloEsiste(parete, pos)) return false;
-    PosaBandaCordolo(pos, stato.PoligonoCorrente, CalcolaBandaCordolo(parete, pos));
+    const BandaCordolo banda = CalcolaCordolo(parete, pos);
+    if (banda.Poligono.empty()) return false;
+    PosaBandaCordolo(pos, stato.PoligonoCorrente, banda);
     stato.UltPuntoCorrente = static_cast<int>(stato.PoligonoCorrente.size()) - 1;
 
     stato.AreaRichiestaMax = 0.0f;
@@ -162,8 +165,10 @@ bool OkFormCordolo(Sessione& sessione, InterfacciaFinestra& finestra) {
         return ConfermaPosizione(sessione, finestra);
     }
     if (!CalcParalle(st, sessione.parete)) {
-        finestra.Messaggio("Il lato del cordolo non esiste più.\nOperazione annullata.", "Attenzione!",
-                           IconaMessaggio::Esclamazione);
+        finestra.Messaggio(LatoCordoloEsiste(sessione.parete, st.PosCorrente)
+                               ? "Il calcestruzzo lungo il lato non ha spazio per il cordolo.\nOperazione annullata."
+                               : "Il lato del cordolo non esiste più.\nOperazione annullata.",
+                           "Attenzione!", IconaMessaggio::Esclamazione);
         return false;
     }
     // The band reaches past the side by the width, the cover and, at an

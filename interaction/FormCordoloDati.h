@@ -26,8 +26,9 @@ inline constexpr const char* CategoriaCordolo = "Dati cordolo";
 void ApriFormCordolo(StatoInterfaccia& stato, const Parete& parete);
 
 // The search band Vertici with its box, the ring-beam polygon
-// PoligonoCorrente (5 points), Angolo and AreaRichiestaMax from the side.
-// False, computing nothing, when the side is gone.
+// PoligonoCorrente (cut to the concrete), Angolo and AreaRichiestaMax from
+// the side. False, computing nothing, when the side is gone or the concrete
+// along it holds none of the band.
 bool CalcParalle(StatoInterfaccia& stato, const Parete& parete);
 
 [[nodiscard]] std::vector<VoceForm> VociFormCordolo(const PosizioneArm& pos);
@@ -44,7 +45,8 @@ void CambiaBracciCordolo(PosizioneArm& pos, int bracci);
 
 // "Ok": one change (undo step, reinforcement tail) storing the ring beam with
 // its band rebuilt; when the side is gone "Il lato del cordolo non esiste
-// più." and nothing is stored, and so with a message when the band would
+// più." and nothing is stored, so when the concrete along it holds none of
+// the band "Il calcestruzzo lungo il lato non ha spazio per il cordolo.", and so with a message when the band would
 // leave the coordinate range. With nothing changed that shapes the band,
 // a ring beam whose side is gone or whose rebuilt band is its stored one
 // keeps its stored band exactly (and with nothing changed at all, nothing is

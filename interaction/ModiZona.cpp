@@ -32,6 +32,18 @@ void MacchinaTela::PremiNuovaZona(float x, float y) {
     st.YA = y;
     st.Modo = ModoInput::NuovaZonaInCorso;
     st.NuovoElemento = 1;
+    // A ring beam opened before leaves its side, cover, direction and
+    // polygon in the buffer; no file keeps them for a zone, so the zone starts without
+    // them and the session stays the one its undo history brings back.
+    const PosizioneArm pulita;
+    st.PosCorrente.Angolo = pulita.Angolo;
+    st.PosCorrente.LatoPerimetro = pulita.LatoPerimetro;
+    st.PosCorrente.PoligonoLato = pulita.PoligonoLato;
+    st.PosCorrente.CopriferroCordolo = pulita.CopriferroCordolo;
+    st.PosCorrente.SuTuttaLaLinea = pulita.SuTuttaLaLinea;
+    // Nor the beam's five polygon points, past the zone's own four.
+    st.PoligonoCorrente = StatoInterfaccia{}.PoligonoCorrente;
+    st.UltPuntoCorrente = 0;
 }
 
 void MacchinaTela::ZonaElastica(int pulsanti, float x, float y) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -44,32 +45,113 @@ Incrocio Incontra(const Segmento& l1, const Segmento& l2, Punto riserva) {
     return i;
 }
 
+// Twice the signed area of a ring of m vertices, positive counter-clockwise.
+template <typename Vertice>
+double DoppiaArea(int m, Vertice vertice) {
+    double doppia = 0.0;
+    for (int i = 0; i < m; ++i) {
+        const Punto a = vertice(i), b = vertice(i + 1 == m ? 0 : i + 1);
+        doppia += static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
+    }
+    return doppia;
+}
+
 // The side P to Q with the vertices R before P and S after Q.
 struct LatoCordolo {
     Punto R, P, Q, S;
     bool Apertura = false;
 };
 
+// Sides in line with a ring beam's own side, to the tenth the files keep
+// of a vertex, are one side with it: the analysis cuts a side of its wall
+// into as many as its mesh has nodes along it, and a beam runs the line.
+constexpr double InLinea = 0.1;  // cm
+
+// The directions from an anchor vertex along which a line passes within
+// InLinea of every vertex seen so far: one walk along a run of sides in line
+// tells in constant time a vertex whether it still continues the line.
+class Corridoio {
+public:
+    explicit Corridoio(Punto ancora) : ancora_(ancora) {}
+
+    // Narrows the directions to those that pass v within InLinea; false, and
+    // nothing narrowed, when none is left.
+    bool Stringi(Punto v) {
+        const double dx = static_cast<double>(v.X) - ancora_.X, dy = static_cast<double>(v.Y) - ancora_.Y;
+        const double d = std::hypot(dx, dy);
+        if (d <= InLinea) return true;
+        const double theta = std::atan2(dy, dx);
+        if (primo_) centro_ = theta;
+        // Each vertex farther along than the last: a run doubles back nowhere.
+        const double lungo = d * std::cos(theta - centro_);
+        if (!(lungo > lungo_)) return false;
+        const double t = Relativo(theta), meta = std::asin(InLinea / d);
+        const double da = std::max(da_, t - meta), a = std::min(a_, t + meta);
+        if (da > a) return false;
+        da_ = da;
+        a_ = a;
+        lungo_ = lungo;
+        primo_ = false;
+        return true;
+    }
+
+private:
+    // theta from the first direction, within half a turn.
+    [[nodiscard]] double Relativo(double theta) const {
+        if (primo_) return 0.0;
+        return std::remainder(theta - centro_, 2.0 * std::numbers::pi);
+    }
+
+    Punto ancora_;
+    bool primo_ = true;
+    double centro_ = 0.0;
+    double lungo_ = 0.0;
+    double da_ = -std::numbers::pi, a_ = std::numbers::pi;
+};
+
+// The side from vertex inizio to the next of a ring of m vertices, walked
+// from inizio by passo (1 or -1), and its neighbours; with tuttaLaLinea,
+// taken with the sides in line on either side of it.
+template <typename Vertice>
+LatoCordolo LatoInLinea(int m, int inizio, int passo, bool tuttaLaLinea, Vertice vertice) {
+    const auto indice = [&](int k) { return ((inizio + passo * k) % m + m) % m; };
+    int primo = 0, ultimo = 1;
+    if (tuttaLaLinea) {
+        // Forward from the side's start, then back from the run's end. The
+        // two neighbours stay vertices of their own: at most m - 3 sides join.
+        Corridoio avanti(vertice(indice(primo)));
+        (void)avanti.Stringi(vertice(indice(ultimo)));
+        while (ultimo - primo < m - 2 && avanti.Stringi(vertice(indice(ultimo + 1)))) ++ultimo;
+        Corridoio indietro(vertice(indice(ultimo)));
+        for (int k = ultimo - 1; k >= primo; --k) (void)indietro.Stringi(vertice(indice(k)));
+        while (ultimo - primo < m - 2 && indietro.Stringi(vertice(indice(primo - 1)))) --primo;
+    }
+    LatoCordolo l;
+    l.R = vertice(indice(primo - 1));
+    l.P = vertice(indice(primo));
+    l.Q = vertice(indice(ultimo));
+    l.S = vertice(indice(ultimo + 1));
+    return l;
+}
+
+// The band lies on the right of P to Q, in the concrete, only with the
+// outer perimeter taken clockwise and an opening counter-clockwise; a file
+// or an edit may list either the other way.
+template <typename Vertice>
+LatoCordolo LatoNelVerso(int m, int j, bool antiorario, bool tuttaLaLinea, Vertice vertice) {
+    if ((DoppiaArea(m, vertice) >= 0.0) == antiorario) return LatoInLinea(m, j, 1, tuttaLaLinea, vertice);
+    return LatoInLinea(m, j == m - 1 ? 0 : j + 1, -1, tuttaLaLinea, vertice);
+}
+
 LatoCordolo LatoDi(const Parete& parete, const PosizioneArm& pos) {
     const int j = pos.LatoPerimetro;
-    LatoCordolo l;
     if (pos.PoligonoLato < 0) {
-        const int n = parete.NumPuntiEst;
         const auto& v = parete.PerimetroEsterno;
-        l.P = v[j];
-        l.Q = v[j + 1];
-        l.R = v[j == 0 ? n - 1 : j - 1];
-        l.S = v[j + 1 == n ? 1 : j + 2];
-        return l;
+        return LatoNelVerso(parete.NumPuntiEst, j, false, pos.SuTuttaLaLinea, [&](int i) { return v[i]; });
     }
     const int k = pos.PoligonoLato;
-    const int m = parete.PuntiApertura[k];
-    const auto vertice = [&](int i) { return Punto{parete.XApertura(k, i), parete.YApertura(k, i)}; };
-    const int q = j == m - 1 ? 0 : j + 1;
-    l.P = vertice(j);
-    l.Q = vertice(q);
-    l.R = vertice(j == 0 ? m - 1 : j - 1);
-    l.S = vertice(q == m - 1 ? 0 : q + 1);
+    LatoCordolo l = LatoNelVerso(parete.PuntiApertura[k], j, true, pos.SuTuttaLaLinea,
+                                 [&](int i) { return Punto{parete.XApertura(k, i), parete.YApertura(k, i)}; });
     l.Apertura = true;
     return l;
 }
@@ -113,6 +195,14 @@ std::array<Punto, 4> BandaDiRicerca(const Parete& parete, const LatoCordolo& l, 
     return v;
 }
 
+// True when the boundary turns left at b, coming from a and going to c: a
+// re-entrant corner of the concrete, which lies on the right.
+bool Rientrante(Punto a, Punto b, Punto c) {
+    const double x1 = static_cast<double>(b.X) - a.X, y1 = static_cast<double>(b.Y) - a.Y;
+    const double x2 = static_cast<double>(c.X) - b.X, y2 = static_cast<double>(c.Y) - b.Y;
+    return x1 * y2 - y1 * x2 > 0.0;
+}
+
 // The ring beam's polygon: its near line the cover inside the side, its far
 // line that of the band, its ends the cover inside the neighbouring sides or,
 // past a re-entrant corner, 40 bar diameters further; within its side, its
@@ -126,16 +216,13 @@ std::array<Punto, 5> PoligonoSulLato(const Parete& parete, const LatoCordolo& l,
     const Segmento& lontana = linee.Lontana;
     Segmento l1 = Sposta(linee.Prec, -cw);
     Segmento l2 = Sposta(linee.Succ, ap ? cw : -cw);
-    Incrocio p0 = Incontra(vicina, l1, vicina.A);
-    if (p0.Stato == StatoIntersezione::Esterna) {
-        l1 = Sposta(l1, -4.0f * d);
-        p0 = Incontra(vicina, l1, vicina.A);
-    }
-    Incrocio p3 = Incontra(vicina, l2, vicina.B);
-    if (p3.Stato == StatoIntersezione::Esterna) {
-        l2 = Sposta(l2, ap ? 4.0f * d : -4.0f * d);
-        p3 = Incontra(vicina, l2, vicina.B);
-    }
+    // Past a re-entrant corner the band anchors into the wall beyond. The
+    // corner's turn tells it, not where the lines meet: beside a short
+    // neighbouring side they meet off its ends at a convex corner too.
+    if (Rientrante(l.R, l.P, l.Q)) l1 = Sposta(l1, -4.0f * d);
+    if (Rientrante(l.P, l.Q, l.S)) l2 = Sposta(l2, ap ? 4.0f * d : -4.0f * d);
+    const Incrocio p0 = Incontra(vicina, l1, vicina.A);
+    const Incrocio p3 = Incontra(vicina, l2, vicina.B);
     std::array<Punto, 5> poligono{p0.P, Incontra(lontana, l1, lontana.A).P, Incontra(lontana, l2, lontana.B).P,
                                   p3.P, p0.P};
     const float ancoraggio = Ancoraggio(parete, pos);
@@ -168,34 +255,6 @@ float ScostamentoLatoVicino(const Parete& parete, const PosizioneArm& pos,
     return std::max(DistanzaPunti(banda[0], pos.Vertici[0]), DistanzaPunti(banda[3], pos.Vertici[3]));
 }
 
-// Takes the side of the outer perimeter or of an opening whose band pos's
-// stored band is: the closest within the tolerance.
-bool CercaLato(const Parete& parete, PosizioneArm& pos) {
-    PosizioneArm prova = pos;
-    PosizioneArm migliore = pos;
-    float scostamento = TolleranzaBanda;
-    bool trovato = false;
-    const auto considera = [&](int poligono, int lato) {
-        prova.PoligonoLato = poligono;
-        prova.LatoPerimetro = lato;
-        if (!LatoCordoloEsiste(parete, prova)) return;
-        const float s = ScostamentoLatoVicino(parete, pos, prova);
-        if (s <= scostamento) {
-            scostamento = s;
-            migliore = prova;
-            trovato = true;
-        }
-    };
-    for (int j = 0; j < parete.NumPuntiEst; ++j) considera(-1, j);
-    const int aperture = std::min(parete.NumAperture, static_cast<int>(parete.PuntiApertura.size()));
-    for (int k = 0; k < aperture; ++k)
-        for (int j = 0; j < parete.PuntiApertura[k]; ++j) considera(k, j);
-    if (!trovato) return false;
-    pos.PoligonoLato = migliore.PoligonoLato;
-    pos.LatoPerimetro = migliore.LatoPerimetro;
-    return true;
-}
-
 bool LatoNelPoligono(const Parete& parete, const PosizioneArm& pos) {
     const int j = pos.LatoPerimetro;
     if (j < 0) return false;
@@ -212,6 +271,57 @@ bool LatoNelPoligono(const Parete& parete, const PosizioneArm& pos) {
            parete.InizioApertura[k] + m <= static_cast<int>(parete.XAperture.size()) &&
            parete.InizioApertura[k] + m <= static_cast<int>(parete.YAperture.size());
 }
+
+// Whether both ends of side lato of polygon poligono lie the margin to the
+// right of the near edge of pos's stored band, as every vertex of the side
+// it was built on does: a side farther off is not built on to be compared,
+// so that a search over a long run of sides in line costs no run a side.
+bool AccantoAlBordo(const Parete& parete, const PosizioneArm& pos, int poligono, int lato) {
+    constexpr float Scarto = 1.0f;  // cm: the tolerance and the run's tenth, with room
+    const LatoCordolo bordo{{}, pos.Vertici[0], pos.Vertici[3], {}};
+    if (PuntiCoincidenti(bordo.P, bordo.Q)) return true;
+    const auto vicino = [&](Punto v) { return std::fabs(DistanzaADestra(bordo, v) - MargineBanda) <= Scarto; };
+    if (poligono < 0) return vicino(parete.PerimetroEsterno[lato]) && vicino(parete.PerimetroEsterno[lato + 1]);
+    const int dopo = lato + 1 == parete.PuntiApertura[poligono] ? 0 : lato + 1;
+    const auto vertice = [&](int i) { return Punto{parete.XApertura(poligono, i), parete.YApertura(poligono, i)}; };
+    return vicino(vertice(lato)) && vicino(vertice(dopo));
+}
+
+// Takes the side of the outer perimeter or of an opening whose band pos's
+// stored band is: the closest within the tolerance.
+bool CercaLato(const Parete& parete, PosizioneArm& pos) {
+    PosizioneArm prova = pos;
+    PosizioneArm migliore = pos;
+    float scostamento = TolleranzaBanda;
+    bool trovato = false;
+    const auto considera = [&](int poligono, int lato) {
+        prova.PoligonoLato = poligono;
+        prova.LatoPerimetro = lato;
+        if (!LatoNelPoligono(parete, prova) || !AccantoAlBordo(parete, pos, poligono, lato)) return;
+        // The side alone first: a beam along the whole line is built so only
+        // where the side alone does not tell its band.
+        for (const bool tuttaLaLinea : {false, true}) {
+            prova.SuTuttaLaLinea = tuttaLaLinea;
+            if (!LatoCordoloEsiste(parete, prova)) continue;
+            const float s = ScostamentoLatoVicino(parete, pos, prova);
+            if (tuttaLaLinea ? s < scostamento : s <= scostamento) {
+                scostamento = s;
+                migliore = prova;
+                trovato = true;
+            }
+        }
+    };
+    for (int j = 0; j < parete.NumPuntiEst; ++j) considera(-1, j);
+    const int aperture = std::min(parete.NumAperture, static_cast<int>(parete.PuntiApertura.size()));
+    for (int k = 0; k < aperture; ++k)
+        for (int j = 0; j < parete.PuntiApertura[k]; ++j) considera(k, j);
+    if (!trovato) return false;
+    pos.PoligonoLato = migliore.PoligonoLato;
+    pos.LatoPerimetro = migliore.LatoPerimetro;
+    pos.SuTuttaLaLinea = migliore.SuTuttaLaLinea;
+    return true;
+}
+
 
 // Without its side, the cover is still in the band: the polygon's near edge
 // (points 0 and 3) lies the cover inside the side, the band's (corners 0 and
@@ -245,12 +355,15 @@ bool LatoCordoloEsiste(const Parete& parete, const PosizioneArm& pos) {
 
 BandaCordolo CalcolaBandaCordolo(const Parete& parete, const PosizioneArm& pos) {
     const LatoCordolo l = LatoDi(parete, pos);
-    return {BandaDiRicerca(parete, l, pos), PoligonoSulLato(parete, l, pos), AngoloVettore(l.P.X, l.P.Y, l.Q.X, l.Q.Y)};
+    const std::array<Punto, 5> poligono = PoligonoSulLato(parete, l, pos);
+    return {BandaDiRicerca(parete, l, pos), {poligono.begin(), poligono.end()},
+            AngoloVettore(l.P.X, l.P.Y, l.Q.X, l.Q.Y)};
 }
 
 bool BandaUguale(const PosizioneArm& pos, const std::vector<Punto>& poligono,
                  const BandaCordolo& banda) {
-    if (pos.UltVerticeZona != 4 || poligono.size() < banda.Poligono.size()) return false;
+    if (pos.UltVerticeZona + 1 != static_cast<int>(banda.Poligono.size()) || poligono.size() < banda.Poligono.size())
+        return false;
     for (std::size_t i = 0; i < banda.Vertici.size(); ++i)
         if (DistanzaPunti(pos.Vertici[i], banda.Vertici[i]) > TolleranzaBanda) return false;
     for (std::size_t i = 0; i < banda.Poligono.size(); ++i)

@@ -19,14 +19,20 @@ struct PosizioneArm;
 
 struct BandaCordolo {
     std::array<Punto, 4> Vertici{};   // the band in which the nodes are searched
-    std::array<Punto, 5> Poligono{};  // the ring beam's polygon, closed
+    std::vector<Punto> Poligono;      // the ring beam's polygon, closed
     float Angolo = 0.0f;              // direction of the side, 0 <= value < 2 pi
 };
 
-// The band of pos on its side; LatoCordoloEsiste must hold. Beside any
-// corner it runs along its side and no farther past its ends than an
-// anchorage, and the ring beam's polygon stays inside the outer perimeter
-// where its near line would leave it (BandaNelLato).
+// The band of pos on its side; LatoCordoloEsiste must hold. The side lies
+// with the concrete on its right: the outer perimeter taken clockwise, an
+// opening counter-clockwise, whichever way they are listed; with
+// SuTuttaLaLinea it runs the sides in line with it too. Its ends meet the
+// neighbouring sides the cover in, or, past a re-entrant corner (told by the
+// corner's turn), forty bar diameters further. Beside any corner it runs
+// along its side and no farther past its ends than an anchorage, and the
+// ring beam's polygon stays inside the outer perimeter where its near line
+// would leave it (BandaNelLato); design/CordoloNelCalcestruzzo.h cuts it to
+// the concrete.
 [[nodiscard]] BandaCordolo CalcolaBandaCordolo(const Parete& parete, const PosizioneArm& pos);
 
 // True when the band and the polygon stored for a ring beam lie where banda
@@ -37,7 +43,8 @@ struct BandaCordolo {
 
 // The files keep no side, cover or direction of a ring beam. After a file is
 // read, each ring beam takes the side of the outer perimeter or of an
-// opening on which its stored band is built, its cover from the band's far
+// opening on which its stored band is built (the side alone, else the line
+// of sides in line with it: SuTuttaLaLinea), its cover from the band's far
 // edge, and the side's direction. One whose band lies on no side (the side
 // is gone) keeps its stored geometry, with LatoPerimetro and PoligonoLato
 // -1, the direction of its band and the cover between its band's near edge

@@ -41,6 +41,11 @@ struct PosizioneArm {
     std::array<Punto, 4> EstDir{};
     float XBaricentro = 0.0f, YBaricentro = 0.0f;
     float CopriferroCordolo = 0.0f;
+    // A ring beam that runs the whole line of its side: with the sides in
+    // line with it on either end, to the tenth the files keep, as one (a
+    // side the analysis cut into pieces when it wrote the wall again). No
+    // file keeps it: reading tells it from the band, as it tells the side.
+    bool SuTuttaLaLinea = false;
 
     bool operator==(const PosizioneArm&) const = default;
 };

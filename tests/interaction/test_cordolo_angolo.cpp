@@ -6,6 +6,7 @@
 
 #include "design/ArmaturaPosizioniCordoli.h"
 #include "interaction/EditorPerimetro.h"
+#include "interaction/FormCordoloDati.h"
 #include "model/Sessione.h"
 
 #include "BancoModi.h"
@@ -40,6 +41,9 @@ struct CasoAngolo {
     int spostato = 0;
     bool tuttaDentro = true;  // the wall holds the whole band, else its near edge only
     float lunghezza = -1.0f;  // the billed length worked by hand, -1 none
+    // No room for the band in the concrete: the dialog refuses it, and an
+    // edit keeps the beam placed before on its side, uncut.
+    bool senzaSpazio = false;
 };
 
 void PrintTo(const CasoAngolo& c, std::ostream* os) { *os << c.nome; }
@@ -105,6 +109,17 @@ protected:
 TEST_P(CordoloAngolo, PlacedWithTheDialogItLiesInTheWallAlongItsSide) {
     const CasoAngolo& caso = GetParam();
     BancoModi b(PareteArmataDaContorno(caso.parete));
+    if (caso.senzaSpazio) {
+        StatoInterfaccia& st = b.sessione.stato;
+        st.PosCorrente = PosizioneArm{.Diametro = 8, .DiamCorrenti = 12, .Passo = 10.0f, .Tipo = Cordolo,
+                                      .NumBracci = 2, .Larghezza = 30.0f, .LatoPerimetro = caso.lato,
+                                      .PoligonoLato = -1, .CopriferroCordolo = 3.0f};
+        st.IndiceCorrente = 0;
+        EXPECT_FALSE(OkFormCordolo(b.sessione, b.finestra));
+        EXPECT_EQ(b.sessione.parete.UltPosizione, -1);
+        EXPECT_EQ(b.finestra.Messaggi().size(), 1u);
+        return;
+    }
     const int i = MettiCordolo(b.sessione, b.finestra, caso.lato);
     Verifica(b.sessione.parete, i, caso);
 }
@@ -118,6 +133,12 @@ TEST_P(CordoloAngolo, ReachedByAnOutlineEditItLiesInTheWallAlongItsSide) {
     s.stato.OrdineVertici[caso.spostato] = AggiungiVertice(s.stato, caso.parete[caso.spostato]);
     ASSERT_TRUE(AssegnaPerimetro(s, b.finestra));
     ASSERT_EQ(s.parete.PerimetroEsterno, Chiuso(caso.parete));
+    if (caso.senzaSpazio) {
+        // Kept on its side, uncut, for the engineer to see and remove.
+        EXPECT_TRUE(CordoloSulLato(s.parete, i));
+        EXPECT_EQ(s.parete.Posizioni[i].LatoPerimetro, caso.lato);
+        return;
+    }
     EXPECT_EQ(s.parete.Posizioni[i].LatoPerimetro, caso.lato);
     Verifica(s.parete, i, caso);
 }
@@ -162,10 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Seen: a vertex of the 500 x 300 wall moved to (5, 2.4) leaves a
         // sliver 5 cm wide along the left side, with a corner of 0.96
         // degrees at its top; the ring beam on it ran 5,000 cm below the
-        // wall. The wall has no room for it: its band closes up, 0 cm long.
+        // wall. The wall has no room for it: its band would close up, 0 cm
+        // long, and no beam is stored with no length.
         CasoAngolo{.nome = "ScheggiaLunga300", .parete = {{0, 0}, {0, 300}, {5, 2.4f}, {500, 0}},
                    .lato = 0, .prima = {{0, 0}, {0, 300}, {500, 300}, {500, 0}}, .spostato = 2,
-                   .tuttaDentro = false, .lunghezza = 0.0f},
+                   .tuttaDentro = false, .senzaSpazio = true},
         // Seen: the top right corner moved to (200, 3) leaves a spike 3 cm
         // high along the bottom; the anchorage past the re-entrant corner
         // ran 48 cm below the wall, and now stops where it would leave it.

@@ -39,6 +39,7 @@ struct CasoLato {
     bool alto = true;          // the side with the highest middle, else the lowest
     int spostamentoIndice = 0; // how far the side's index moves
     bool segue = true;         // false: the side is gone, the ring beam stays
+    bool sullaLinea = false;   // staying, it runs the line of sides in line with its own
 };
 
 void PrintTo(const CasoLato& c, std::ostream* os) { *os << c.nome; }
@@ -100,8 +101,10 @@ TEST_P(CordoloSegueLato, TheSavedFileReopensToTheSameRingBeamAndCheck) {
         EXPECT_TRUE(CordoloSulLato(s.parete, i));
     } else {
         // Left where it was, as reopening finds a ring beam whose side is
-        // gone, with the cover its band and polygon still hold.
-        EXPECT_EQ(dopo.LatoPerimetro, -1);
+        // gone, or one along the line of a side split in line, with the
+        // cover its band and polygon still hold.
+        EXPECT_EQ(dopo.LatoPerimetro, caso.sullaLinea ? lato : -1);
+        EXPECT_EQ(dopo.SuTuttaLaLinea, caso.sullaLinea);
         EXPECT_FLOAT_EQ(dopo.CopriferroCordolo, 3.0f);
         EXPECT_EQ(dopo.Vertici, prima.Vertici);
         EXPECT_EQ(s.parete.PoligoniPos[i], poligonoPrima);
@@ -175,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLato{.nome = "VerticeInseritoAltrove", .ritocco = Ritocco::InseritoAltrove,
                  .spostamentoIndice = 1},
         CasoLato{.nome = "LatoSenzaLunghezza", .ritocco = Ritocco::SenzaLunghezza, .segue = false},
-        CasoLato{.nome = "LatoDivisoDaUnVertice", .ritocco = Ritocco::InseritoNelLato, .segue = false}),
+        // Its two halves in line are the side the beam runs along.
+        CasoLato{.nome = "LatoDivisoDaUnVertice", .ritocco = Ritocco::InseritoNelLato, .segue = false,
+                 .sullaLinea = true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -603,20 +603,6 @@ TEST_F(PareteRiscritta, IlSolaioTieneLaSuaBandaSulNuovoContorno) {
     ControllaZone(p, s.imp);
 }
 
-namespace {
-
-// The wall file written again beside the saved design, a day later.
-void RiscriviAccanto(EsempioAperto& e, const std::string& testo) {
-    const fs::file_time_type salvato = fs::last_write_time(e.file);
-    e.cartella.Scrivi("P.SET", testo);
-    fs::last_write_time(e.file, salvato + std::chrono::hours(24));
-    e.finestra = FinestraRegistrata{};
-    e.finestra.RisposteDomande = {true};
-    e.Apri();
-}
-
-}  // namespace
-
 // A design whose outline the engineer notched (the 700 x 300 rectangle with
 // its top right corner cut back to x 494, y 200), with a ring beam along
 // its 494 cm top face; the analysis writes the wall again as the rectangle
@@ -639,7 +625,7 @@ TEST(ParetiRiscritteCordoli, CordoloSullaFacciaSuperioreNonSulloSmusso) {
     MettiCordolo(s, e.finestra, 1);
     ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
 
-    RiscriviAccanto(e, TestoPareteDaContorno({{0, 0}, {0, 200}, {100, 300}, {600, 300}, {700, 200}, {700, 0}}));
+    e.Riscrivi(TestoPareteDaContorno({{0, 0}, {0, 200}, {100, 300}, {600, 300}, {700, 200}, {700, 0}}));
     const Parete& p = s.parete;
     EXPECT_EQ(e.finestra.Messaggi(), std::vector<std::string>{MessaggioContornoAbbandonato(e.file)});
     ASSERT_EQ(p.PerimetroEsterno[2], (Punto{100, 300}));
@@ -674,7 +660,7 @@ TEST(ParetiRiscritteCordoli, CordoloSenzaLatoEliminatoEDetto) {
     }
     ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
 
-    RiscriviAccanto(e, TestoPareteDaContorno({{0, 0}, {0, 300}, {600, 0}}));
+    e.Riscrivi(TestoPareteDaContorno({{0, 0}, {0, 300}, {600, 0}}));
     const Parete& p = s.parete;
     std::vector<std::string> attesi{MessaggioContornoAbbandonato(e.file)};
     for (int numero = 1; numero <= 3; ++numero) {

@@ -1,6 +1,6 @@
 #include "ControlloCordoli.h"
 
-#include "model/BandaCordolo.h"
+#include "design/CordoloNelCalcestruzzo.h"
 #include "model/Parete.h"
 
 #include "RegioneDiProva.h"
@@ -25,12 +25,18 @@ testing::AssertionResult CordoloSulLato(const Parete& p, int i) {
     if (!LatoCordoloEsiste(p, pos))
         return testing::AssertionFailure() << "ring beam " << i + 1 << ": side " << pos.LatoPerimetro
                                            << " has no length";
-    if (!BandaUguale(pos, p.PoligoniPos[i], CalcolaBandaCordolo(p, pos)))
+    // Cut to the concrete, or uncut where the concrete has no room left.
+    if (!BandaUguale(pos, p.PoligoniPos[i], CalcolaCordolo(p, pos)) &&
+        !BandaUguale(pos, p.PoligoniPos[i], CalcolaBandaCordolo(p, pos)))
         return testing::AssertionFailure() << "ring beam " << i + 1 << " is not built on side "
                                            << pos.LatoPerimetro;
     const Punto a = p.PerimetroEsterno[pos.LatoPerimetro], b = p.PerimetroEsterno[pos.LatoPerimetro + 1];
     const double lx = static_cast<double>(b.X) - a.X, ly = static_cast<double>(b.Y) - a.Y;
     const double lunghezza = std::hypot(lx, ly);
+    // A polygon cut to the concrete keeps no near edge of its own, and one
+    // along a line of sides lies along the line, not along one of them.
+    if (pos.SuTuttaLaLinea || !BandaUguale(pos, p.PoligoniPos[i], CalcolaBandaCordolo(p, pos)))
+        return testing::AssertionSuccess();
     for (const int k : {0, 3}) {
         const Punto v = p.PoligoniPos[i][k];
         const double destra = (ly * (v.X - a.X) - lx * (v.Y - a.Y)) / lunghezza;

@@ -17,6 +17,9 @@ struct EsempioAperto {
     void ApriTesto(const std::string& testo);
     // Opens the copy (again), as it stands on disk.
     void Apri();
+    // The wall file written again, testo, a day after the design was saved
+    // beside it; then Apri with a fresh window that answers yes.
+    void Riscrivi(const std::string& testo);
 
     CartellaTemporanea cartella;
     std::string file;
