@@ -14,6 +14,7 @@
 
 #include "BancoModi.h"
 #include "ControlloCordoli.h"
+#include "CordoloDiProva.h"
 #include "FileParete.h"
 #include "FlussoDxfRegistrato.h"
 #include "PareteDiProva.h"
@@ -131,13 +132,7 @@ void CordoliNelCalcestruzzo(const Parete& p) {
 // (poligono -1) or of opening poligono: stirrups of 8 mm every 10 cm with 2
 // legs, bars of 12 mm, 30 cm wide with a 3 cm cover. Whether "Ok" stored it.
 bool PosaConDialogo(Sessione& s, InterfacciaFinestra& finestra, int lato, int poligono = -1) {
-    StatoInterfaccia& st = s.stato;
-    st.PosCorrente = PosizioneArm{.Diametro = 8, .DiamCorrenti = 12, .Passo = 10.0f,
-                                  .Tipo = Cordolo, .NumBracci = 2, .Larghezza = 30.0f,
-                                  .LatoPerimetro = lato, .PoligonoLato = poligono,
-                                  .CopriferroCordolo = 3.0f};
-    st.IndiceCorrente = s.parete.UltPosizione + 1;
-    st.NuovoElemento = 1;
+    PreparaCordolo(s, lato, poligono);
     const int prima = s.parete.UltPosizione;
     const bool ok = OkFormCordolo(s, finestra);
     EXPECT_EQ(s.parete.UltPosizione, ok ? prima + 1 : prima);

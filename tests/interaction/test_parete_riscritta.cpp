@@ -32,6 +32,7 @@
 #include "FotoProgetto.h"
 #include "RegioneDiProva.h"
 #include "TelaRegistrata.h"
+#include "TestoRiscritto.h"
 #include "ZonaPresa.h"
 
 #include <gtest/gtest.h>
@@ -57,16 +58,6 @@ namespace {
 const std::vector<VerticeFile> ContornoEsempio{{1250, 340}, {1650, 340}, {2050, 340}, {2050, 590},
                                               {1750, 590}, {1750, 740}, {1250, 740}};
 
-// The lines of a wall file, without their ends.
-std::vector<std::string> Righe(const std::string& testo) {
-    std::vector<std::string> righe;
-    std::istringstream flusso(testo);
-    for (std::string riga; std::getline(flusso, riga);) {
-        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        righe.push_back(riga);
-    }
-    return righe;
-}
 
 std::vector<PuntoPreciso> Precisi(const std::vector<VerticeFile>& contorno) {
     std::vector<PuntoPreciso> anello;

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <sstream>
 
-namespace {
-
 std::vector<std::string> Righe(const std::string& testo) {
     std::vector<std::string> righe;
     std::istringstream flusso(testo);
@@ -15,6 +13,8 @@ std::vector<std::string> Righe(const std::string& testo) {
     }
     return righe;
 }
+
+namespace {
 
 bool Finisce(const std::string& riga, const std::string& parola) {
     return riga.size() >= parola.size() && riga.compare(riga.size() - parola.size(), parola.size(), parola) == 0;

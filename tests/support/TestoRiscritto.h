@@ -6,6 +6,9 @@
 // A wall file written again by the analysis, from the text of the one
 // before: its openings replaced, or the whole wall moved.
 
+// The lines of a text, without their ends (CR LF or LF).
+[[nodiscard]] std::vector<std::string> Righe(const std::string& testo);
+
 // A ring of a wall file, in the analysis program's cm.
 struct PuntoFile {
     double X = 0.0, Y = 0.0;
