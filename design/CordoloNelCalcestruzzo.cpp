@@ -68,8 +68,10 @@ BandaCordolo CalcolaCordolo(const Parete& parete, const PosizioneArm& pos) {
         return banda;
     }
     const auto piu = std::ranges::max_element(regione.Pezzi, {}, AreaPezzo);
-    // A band of no area, or none of it in the concrete, holds no beam.
-    if (piu == regione.Pezzi.end()) {
+    // A band of no area, or none of it in the concrete, holds no beam: a
+    // band folded flat has pieces no thicker than a hair, which the test
+    // below would take for a band lying in the concrete.
+    if (piu == regione.Pezzi.end() || AreaPezzo(*piu) <= Sfiora * Perimetro(quadrilatero)) {
         banda.Poligono.clear();
         return banda;
     }

@@ -94,7 +94,12 @@ void Catena(Parete& parete, LatoCatena lato, std::span<const Punto> punti, float
     std::vector<Voce> lista = PuntiDellaCatena(assi, punti, quota);
     NascondiRientranze(assi, lista);
     const bool livelli = lato == LatoCatena::Sx;
-    if (livelli) parete.NumQuoteLivello = 0;
+    // The marks are made again: no record of the old ones is kept past the
+    // count, so the design equals what its file reads back.
+    if (livelli) {
+        parete.QuoteLivello.assign(1, QuotaLivello{});
+        parete.NumQuoteLivello = 0;
+    }
     const int m = static_cast<int>(lista.size());
     int i = 0;
     for (int j = 1; j < m; ++j) {

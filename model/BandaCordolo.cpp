@@ -126,11 +126,26 @@ LatoCordolo LatoInLinea(int m, int inizio, int passo, bool tuttaLaLinea, Vertice
         for (int k = ultimo - 1; k >= primo; --k) (void)indietro.Stringi(vertice(indice(k)));
         while (ultimo - primo < m - 2 && indietro.Stringi(vertice(indice(primo - 1)))) --primo;
     }
+    // Each neighbour is taken with the sides in line beyond it: the line of
+    // a neighbouring side the analysis cut into short pieces, each at its
+    // tenth, is the whole run's, not its first piece's. A neighbour that
+    // goes on along the side's own line is taken alone, as the side is.
+    const int liberi = m - (ultimo - primo) - 1;  // vertices outside the run
+    const auto fineDelVicino = [&](int ancora, int verso) {
+        int fine = ancora + verso;
+        Corridoio lato(vertice(indice(verso > 0 ? primo : ultimo)));
+        (void)lato.Stringi(vertice(indice(ancora)));
+        if (lato.Stringi(vertice(indice(fine)))) return vertice(indice(fine));
+        Corridoio vicino(vertice(indice(ancora)));
+        (void)vicino.Stringi(vertice(indice(fine)));
+        for (int visti = 1; visti < liberi && vicino.Stringi(vertice(indice(fine + verso))); ++visti) fine += verso;
+        return vertice(indice(fine));
+    };
     LatoCordolo l;
-    l.R = vertice(indice(primo - 1));
+    l.R = fineDelVicino(primo, -1);
     l.P = vertice(indice(primo));
     l.Q = vertice(indice(ultimo));
-    l.S = vertice(indice(ultimo + 1));
+    l.S = fineDelVicino(ultimo, 1);
     return l;
 }
 

@@ -27,8 +27,9 @@ struct BandaCordolo {
 // with the concrete on its right: the outer perimeter taken clockwise, an
 // opening counter-clockwise, whichever way they are listed; with
 // SuTuttaLaLinea it runs the sides in line with it too. Its ends meet the
-// neighbouring sides the cover in, or, past a re-entrant corner (told by the
-// corner's turn), forty bar diameters further. Beside any corner it runs
+// neighbouring sides the cover in, each neighbour taken with the sides in
+// line beyond it, or, past a re-entrant corner (told by the corner's turn),
+// forty bar diameters further. Beside any corner it runs
 // along its side and no farther past its ends than an anchorage, and the
 // ring beam's polygon stays inside the outer perimeter where its near line
 // would leave it (BandaNelLato); design/CordoloNelCalcestruzzo.h cuts it to

@@ -226,7 +226,8 @@ int LeggiPerimetro(LettoreSequenziale& lettore, const std::string& nome,
 
 void LeggiQuoteLivello(LettoreSequenziale& lettore, ProgettoParete& d) {
     d.NumQuoteLivello = LeggiConteggio(lettore, "numero delle quote di livello", 0, MassimoCampoFile);
-    d.QuoteLivello.assign(d.NumQuoteLivello + 1, QuotaLivello{});
+    // One record per mark, and one for an empty list, as the dimensions.
+    d.QuoteLivello.assign(std::max(d.NumQuoteLivello, 1), QuotaLivello{});
     for (int i = 0; i < d.NumQuoteLivello && !lettore.InErrore(); ++i) {
         QuotaLivello& q = d.QuoteLivello[i];
         const Punto punto = LeggiPuntoDisegno(lettore, "quota di livello");

@@ -7,6 +7,8 @@
 // from the concrete, apart from the program's own clipping.
 
 #include "design/ArmaturaPosizioniCordoli.h"
+#include "design/ContornoAbbandonato.h"
+#include "design/SalvaParete.h"
 #include "drawing/BersaglioDxf.h"
 #include "export/ComputoQuantita.h"
 #include "interaction/FormCordoloDati.h"
@@ -14,7 +16,9 @@
 
 #include "BancoModi.h"
 #include "ControlloCordoli.h"
+#include "ContorniFitti.h"
 #include "CordoloDiProva.h"
+#include "EsempioAperto.h"
 #include "FileParete.h"
 #include "FlussoDxfRegistrato.h"
 #include "PareteDiProva.h"
@@ -196,6 +200,98 @@ TEST_P(CordoloNelCalcestruzzo, PlacedWithTheDialogItLiesInTheConcrete) {
     Raggiunge(b.sessione.parete, caso);
 }
 
+// The wall file of the row: its outline, each side cut at its middle to the
+// tenth when cut, as a re-mesh writes it again; its openings whole.
+std::string TestoDelCaso(const CasoCalcestruzzo& caso, bool tagliati) {
+    std::vector<PuntoPreciso> contorno;
+    const std::size_t n = caso.decimi.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const VerticeFile a = caso.decimi[i], b = caso.decimi[(i + 1) % n];
+        contorno.push_back({a.X / 10.0, a.Y / 10.0});
+        if (tagliati)
+            contorno.push_back({std::round((a.X + b.X) / 2.0) / 10.0, std::round((a.Y + b.Y) / 2.0) / 10.0});
+    }
+    std::vector<std::vector<PuntoPreciso>> aperture;
+    for (const ForoRettangolare& f : caso.aperture)
+        aperture.push_back({{f.X1 * 1.0, f.Y1 * 1.0}, {f.X1 * 1.0, f.Y2 * 1.0}, {f.X2 * 1.0, f.Y2 * 1.0},
+                            {f.X2 * 1.0, f.Y1 * 1.0}});
+    return TestoPareteDaAnelli(contorno, aperture);
+}
+
+// The side of the wall opened from the row's file that holds the middle of
+// the row's side l: opening a file joins sides in line, so the count and
+// the numbers of the outer perimeter's sides may differ from the row's.
+int LatoAperto(const Parete& p, const CasoCalcestruzzo& caso, const Lato& l) {
+    if (l.poligono >= 0) return l.lato;
+    const std::size_t n = caso.decimi.size();
+    const VerticeFile a = caso.decimi[l.lato], b = caso.decimi[(l.lato + 1) % n];
+    const PuntoBg medio((a.X + b.X) / 20.0, (a.Y + b.Y) / 20.0);
+    for (int j = 0; j < p.NumPuntiEst; ++j) {
+        const Punto u = p.PerimetroEsterno[j], v = p.PerimetroEsterno[j + 1];
+        const bg::model::segment<PuntoBg> lato(PuntoBg(u.X, u.Y), PuntoBg(v.X, v.Y));
+        if (bg::distance(medio, lato) <= 0.1) return j;
+    }
+    ADD_FAILURE() << "no side holds side " << l.lato << " of the row";
+    return l.lato;
+}
+
+// Whether a neighbouring side of the row's side l goes on along its line,
+// its far end within the tenth of it.
+bool InLineaConUnVicino(const CasoCalcestruzzo& caso, const Lato& l) {
+    if (l.poligono >= 0) return false;
+    const std::size_t n = caso.decimi.size(), j = static_cast<std::size_t>(l.lato);
+    const auto punto = [&](std::size_t k) {
+        const VerticeFile v = caso.decimi[k % n];
+        return PuntoBg(v.X / 10.0, v.Y / 10.0);
+    };
+    const PuntoBg a = punto(j), b = punto(j + 1);
+    const auto distanzaDallaRetta = [&](const PuntoBg& v) {
+        const double ux = b.x() - a.x(), uy = b.y() - a.y();
+        return std::fabs((v.x() - a.x()) * uy - (v.y() - a.y()) * ux) / std::hypot(ux, uy);
+    };
+    return distanzaDallaRetta(punto(j + n - 1)) <= 0.1 || distanzaDallaRetta(punto(j + 2)) <= 0.1;
+}
+
+// The same beams placed on the wall opened from its file, then the file
+// written again with every side of the outline cut in two: each beam keeps
+// its side, spans the two pieces in the concrete, is billed as before, and
+// stays so through a save and a reopening.
+TEST_P(CordoloNelCalcestruzzo, ReachedByARewrittenWallFileItLiesInTheConcrete) {
+    const CasoCalcestruzzo& caso = GetParam();
+    if (caso.rifiutato) GTEST_SKIP() << "no ring beam to carry";
+    EsempioAperto e;
+    e.ApriTesto(TestoDelCaso(caso, false));
+    Sessione& s = e.s;
+    for (const Lato& l : caso.cordoli)
+        ASSERT_TRUE(PosaConDialogo(s, e.finestra, LatoAperto(s.parete, caso, l), l.poligono));
+    const std::vector<LunghezzaPosizione> prima = LunghezzeCordoli(s.parete);
+    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
+
+    e.Riscrivi(TestoDelCaso(caso, true));
+    const Parete& p = s.parete;
+    for (const std::string& m : e.finestra.Messaggi()) EXPECT_EQ(m.find("non ha più il suo lato"), std::string::npos) << m;
+    ASSERT_EQ(p.UltPosizione + 1, std::ssize(caso.cordoli));
+    for (int i = 0; i <= p.UltPosizione; ++i)
+        if (p.Posizioni[i].PoligonoLato < 0) EXPECT_TRUE(CordoloSulLato(p, i));
+    CordoliNelCalcestruzzo(p);
+    Raggiunge(p, caso);
+    const std::vector<LunghezzaPosizione> dopo = LunghezzeCordoli(p);
+    ASSERT_EQ(dopo.size(), prima.size());
+    for (std::size_t i = 0; i < dopo.size(); ++i) {
+        // A side already in line with its neighbour was one piece of a line:
+        // its beam now runs the whole line.
+        if (InLineaConUnVicino(caso, caso.cordoli[i]))
+            EXPECT_GE(dopo[i].LungTotale, prima[i].LungTotale) << "ring beam " << i + 1;
+        else
+            EXPECT_NEAR(dopo[i].LungTotale, prima[i].LungTotale, 0.1f) << "ring beam " << i + 1;
+    }
+
+    const ProgettoParete adattato = p.Progetto();
+    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
+    e.Apri();
+    EXPECT_TRUE(s.parete.Progetto() == adattato);
+}
+
 // The end of a side of a gable's slope from the eave (0, 300) to the ridge
 // (500, 500), cut into pezzi sides, then down to (1000, 300) and the ground.
 std::vector<VerticeFile> Timpano(int pezzi) {
@@ -303,6 +399,59 @@ TEST(CordoloNelCalcestruzzo, AnOpeningListedEitherWayCarriesItsBeamsInTheConcret
                                    << v.Y << ")";
             }
     }
+}
+
+// A side of the wall file written again cut into pieces in line with it to
+// 0.05 cm, or joined with its neighbour it was bent 2 cm from, keeps its
+// ring beam: the beam runs the line, once, and stays so through a save and
+// a reopening. Seen: "non ha più il suo lato", the beams deleted.
+TEST(CordoloNelCalcestruzzo, ASideCutIntoPiecesInLineKeepsItsBeamAlongTheWholeLine) {
+    EsempioAperto e;
+    e.ApriTesto(TestoPareteDaAnelli({{0, 0}, {0, 300}, {500, 333}, {500, 0}}, {}));
+    Sessione& s = e.s;
+    ASSERT_TRUE(PosaConDialogo(s, e.finestra, 1));
+    const float lunghezza = LunghezzeCordoli(s.parete)[0].LungTotale;
+    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
+
+    // 311.0 and 322.1 lie 0.048 and 0.049 cm off the line at x 167.4 and 334.1.
+    e.Riscrivi(TestoPareteDaAnelli({{0, 0}, {0, 300}, {167.4, 311.0}, {334.1, 322.1}, {500, 333}, {500, 0}}, {}));
+    const Parete& p = s.parete;
+    EXPECT_EQ(e.finestra.Messaggi(), std::vector<std::string>{MessaggioContornoAbbandonato(e.file)});
+    ASSERT_EQ(p.UltPosizione, 0);
+    EXPECT_TRUE(CordoloSulLato(p, 0));
+    const std::vector<LunghezzaPosizione> lunghezze = LunghezzeCordoli(p);
+    ASSERT_EQ(lunghezze.size(), 1u);
+    EXPECT_NEAR(lunghezze[0].LungTotale, lunghezza, 0.1f);
+    CordoliNelCalcestruzzo(p);
+
+    const ProgettoParete adattato = p.Progetto();
+    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
+    e.Apri();
+    EXPECT_TRUE(s.parete.Progetto() == adattato);
+    EXPECT_TRUE(CordoloSulLato(s.parete, 0));
+}
+
+TEST(CordoloNelCalcestruzzo, TwoHalvesOfABentTopJoinedKeepTheirBeamsOnTheJoinedSide) {
+    EsempioAperto e;
+    e.ApriTesto(TestoPareteDaAnelli({{0, 0}, {0, 300}, {250, 302}, {500, 300}, {500, 0}}, {}));
+    Sessione& s = e.s;
+    ASSERT_TRUE(PosaConDialogo(s, e.finestra, 1));
+    ASSERT_TRUE(PosaConDialogo(s, e.finestra, 2));
+    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
+
+    e.Riscrivi(TestoPareteDaAnelli({{0, 0}, {0, 300}, {500, 300}, {500, 0}}, {}));
+    const Parete& p = s.parete;
+    EXPECT_EQ(e.finestra.Messaggi(), std::vector<std::string>{MessaggioContornoAbbandonato(e.file)});
+    ASSERT_EQ(p.UltPosizione, 1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(p.Posizioni[i].LatoPerimetro, 1);
+        EXPECT_TRUE(CordoloSulLato(p, i));
+    }
+    CordoliNelCalcestruzzo(p);
+    const ProgettoParete adattato = p.Progetto();
+    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
+    e.Apri();
+    EXPECT_TRUE(s.parete.Progetto() == adattato);
 }
 
 // Walls drawn at random: around a point, with acute and reflex corners;
