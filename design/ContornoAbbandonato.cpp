@@ -39,11 +39,17 @@ std::vector<int> CordoliSenzaLato(const Parete& parete, const Parete& prima) {
     return senzaLato;
 }
 
+// The vertices of ring beam i's polygon, as many as it has: one cut to the
+// concrete has more than the band's four.
+int VerticiCordolo(const Parete& parete, int i) {
+    return std::min(parete.Posizioni[i].UltVerticeZona, static_cast<int>(parete.PoligoniPos[i].size()) - 1);
+}
+
 // The area a ring beam's polygon shares with the openings of a wall.
 double AreaNelleAperture(const Parete& parete, int i) {
     namespace pb = PoligoniBoost;
     pb::PoligonoBg cordolo;
-    if (!pb::Poligono(AnelloPreciso(parete.PoligoniPos[i], 4), cordolo)) return 0.0;
+    if (!pb::Poligono(AnelloPreciso(parete.PoligoniPos[i], VerticiCordolo(parete, i)), cordolo)) return 0.0;
     double area = 0.0;
     for (const std::vector<Punto>& foro : ApertureDi(parete)) {
         pb::PoligonoBg apertura;
@@ -63,11 +69,11 @@ std::vector<int> CordoliNelleAperture(const Parete& parete, const Parete& prima)
     const int ultima = std::min({parete.UltPosizione, static_cast<int>(parete.Posizioni.size()) - 1,
                                  static_cast<int>(parete.PoligoniPos.size()) - 1});
     for (int i = 0; i <= ultima; ++i) {
-        if (parete.Posizioni[i].Tipo != Cordolo || parete.PoligoniPos[i].size() < 4) continue;
+        if (parete.Posizioni[i].Tipo != Cordolo || VerticiCordolo(parete, i) < 3) continue;
         const std::vector<Punto>& p = parete.PoligoniPos[i];
         double lato = 0.0;
-        for (int k = 0; k < 4; ++k) lato = std::max(lato, std::hypot(double(p[k + 1 < 4 ? k + 1 : 0].X) - p[k].X,
-                                                                     double(p[k + 1 < 4 ? k + 1 : 0].Y) - p[k].Y));
+        for (int k = 0; k < VerticiCordolo(parete, i); ++k)
+            lato = std::max(lato, std::hypot(double(p[k + 1].X) - p[k].X, double(p[k + 1].Y) - p[k].Y));
         if (AreaNelleAperture(parete, i) > AreaNelleAperture(prima, i) + 0.1 * lato) dentro.push_back(i);
     }
     return dentro;

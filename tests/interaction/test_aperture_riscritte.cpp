@@ -11,6 +11,7 @@
 #include "design/ContornoAbbandonato.h"
 #include "design/SalvaParete.h"
 #include "design/ZoneNellaParete.h"
+#include "interaction/FormCordoloDati.h"
 #include "drawing/QuoteFormato.h"
 #include "drawing/Vista.h"
 #include "model/ApertureParete.h"
@@ -392,3 +393,29 @@ TEST_P(ApertureRiscritte, IlProgettoStaNelNuovoCalcestruzzo) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, ApertureRiscritte, testing::ValuesIn(Riscritture),
                          [](const testing::TestParamInfo<Riscrittura>& info) { return std::string(info.param.nome); });
+
+// A ring beam cut to the concrete keeps more than the band's four corners,
+// and a new opening is judged against all of them. The beam on the top of a
+// wedge 10 cm high at its right end is cut there to (533.4, 0), (3, 256.3),
+// (3, 295.2), (597, 8.1), (597, 0); the opening 575-596 x 0.5-5 lies wholly
+// in the corner the first four leave out (at x 575 the polygon reaches y
+// 5.3), and its 94.5 cm2 pass the 66 the files' tenth along the beam's 660
+// cm side allows.
+// Seen: the beam kept, running through the opening.
+TEST(ApertureRiscritte, ARingBeamCutToTheConcreteIsJudgedByItsWholePolygon) {
+    EsempioAperto e;
+    const std::string cuneo = TestoPareteDaContorno({{0, 0}, {0, 300}, {600, 10}, {600, 0}});
+    e.ApriTesto(cuneo);
+    Sessione& s = e.s;
+    PreparaCordolo(s, 1);
+    ASSERT_TRUE(OkFormCordolo(s, e.finestra));
+    ASSERT_EQ(s.parete.Posizioni[0].UltVerticeZona, 5);
+    ASSERT_TRUE(SalvaParete(s, e.file, e.finestra).Riuscito());
+
+    e.Riscrivi(ConAperture(cuneo, {RettangoloFile(575, 0.5, 596, 5)}));
+    EXPECT_EQ(s.parete.UltPosizione, -1);
+    const std::vector<std::string> messaggi = e.finestra.Messaggi();
+    EXPECT_TRUE(std::ranges::any_of(messaggi, [](const std::string& m) {
+        return m.find(MessaggioCordoloNellApertura(1)) != std::string::npos;
+    }));
+}
