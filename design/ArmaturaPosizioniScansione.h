@@ -71,13 +71,15 @@ void PercorriZona(const ZonaRuotata& zona, std::span<const Punto> contorno, floa
     if (!(passo > 0.0f)) return;
     const float xa = zona.Inizio.X - MargineScansioneZona;
     const float xb = zona.Fine.X + MargineScansioneZona;
+    // Filed by height once: each line looks at the sides near it.
+    const AnelloPerAltezze perAltezze(zona.Poligono), contornoPerAltezze(contorno);
     LineaZona l;
     const float ultima = std::min(zona.Fine.Y, zona.Tratto.Max);
     float y = PrimaLineaNelTratto(zona.Inizio.Y, passo, zona.Tratto.Min);
     while (true) {
         l.Y = y;
         l.YLinea = LineaSpostata(zona, y);
-        FerriSullaLinea(zona.Poligono, contorno, xa, xb, l.YLinea, l.Ferri);
+        FerriSullaLinea(perAltezze, contornoPerAltezze, xa, xb, l.YLinea, l.Ferri);
         linea(static_cast<const LineaZona&>(l));
         const float prossima = y + passo;
         if (prossima <= y) break;  // a spacing too small to move y on

@@ -12,13 +12,6 @@
 
 namespace {
 
-// azione(a, b) for each side a-b of the closed ring.
-template <typename Azione>
-void PerOgniLato(std::span<const Punto> anello, Azione&& azione) {
-    const std::size_t n = anello.size();
-    for (std::size_t j = 0; j < n; ++j) azione(anello[j], anello[j + 1 == n ? 0 : j + 1]);
-}
-
 // The two shortcuts below hold for sides and scan lines within PortataSicura,
 // where rounding stays far below their margins; beyond it, and for NaN,
 // every side takes the full intersection.
@@ -58,10 +51,10 @@ std::optional<float> IncrocioVerticale(const Punto& a, const Punto& b, float xa,
 
 }  // namespace
 
-void IncrociOrdinati(std::span<const Punto> anello, float xa, float xb, float y,
-                     std::vector<float>& incroci, VersoLinea verso) {
+void IncrociOrdinati(const AnelloPerAltezze& anello, float xa, float xb, float y, std::vector<float>& incroci,
+                     VersoLinea verso) {
     incroci.clear();
-    PerOgniLato(anello, [&](const Punto& a, const Punto& b) {
+    anello.LatiAllAltezza(y, [&](const Punto& a, const Punto& b) {
         // Half-open in y: a vertex on the line counts once for a side passing
         // through it and twice or not at all at a peak, so that the count
         // stays even and the pairs alternate inside and outside.
@@ -85,8 +78,14 @@ void IncrociOrdinati(std::span<const Punto> anello, float xa, float xb, float y,
         incroci.push_back(xi);
     });
     // Equal crossings stay: where a slit runs across the line, both of its
-    // sides cross it at one point.
+    // sides cross it at one point. Sorted, they do not depend on the order
+    // in which the index gave the sides.
     std::sort(incroci.begin(), incroci.end());
+}
+
+void IncrociOrdinati(std::span<const Punto> anello, float xa, float xb, float y, std::vector<float>& incroci,
+                     VersoLinea verso) {
+    IncrociOrdinati(AnelloPerAltezze(anello), xa, xb, y, incroci, verso);
 }
 
 namespace {
@@ -167,20 +166,22 @@ void FerriDellaLinea(std::span<const std::pair<float, float>> barre, std::span<c
 
 namespace {
 
-// A vertex of the ring lies on the line y.
-bool VerticeSullaLinea(std::span<const Punto> anello, float y) {
-    return std::any_of(anello.begin(), anello.end(), [y](const Punto& p) { return p.Y == y; });
+// A vertex of the ring lies on the line y: it ends a side that reaches y.
+bool VerticeSullaLinea(const AnelloPerAltezze& anello, float y) {
+    bool sulla = false;
+    anello.LatiAllAltezza(y, [&](const Punto& a, const Punto&) { sulla = sulla || a.Y == y; });
+    return sulla;
 }
 
 }  // namespace
 
-void FerriSullaLinea(std::span<const Punto> zona, std::span<const Punto> contorno, float xa,
-                     float xb, float y, LineaFerri& l) {
+void FerriSullaLinea(const AnelloPerAltezze& zona, const AnelloPerAltezze& contorno, float xa, float xb, float y,
+                     LineaFerri& l) {
     IncrociOrdinati(zona, xa, xb, y, l.Incroci);
-    BarreDellaLinea(l.Incroci, zona, y, l.Barre);
+    BarreDellaLinea(l.Incroci, zona.Punti(), y, l.Barre);
     if (VerticeSullaLinea(zona, y)) {
         IncrociOrdinati(zona, xa, xb, y, l.Incroci, VersoLinea::DaSotto);
-        BarreDellaLinea(l.Incroci, zona, y, l.DaSotto);
+        BarreDellaLinea(l.Incroci, zona.Punti(), y, l.DaSotto);
         UnisciTratti(l.Barre, l.DaSotto);
     }
     // The contour matters only where the zone lays bars; a line along its
@@ -195,6 +196,11 @@ void FerriSullaLinea(std::span<const Punto> zona, std::span<const Punto> contorn
         }
     }
     FerriDellaLinea(l.Barre, l.Bordi, l.Ferri);
+}
+
+void FerriSullaLinea(std::span<const Punto> zona, std::span<const Punto> contorno, float xa, float xb, float y,
+                     LineaFerri& l) {
+    FerriSullaLinea(AnelloPerAltezze(zona), AnelloPerAltezze(contorno), xa, xb, y, l);
 }
 
 int DisFerroZona(const Parete& parete, const Impostazioni& imp, int direzione,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/Bersaglio.h"
+#include "model/IntervalliPerFasce.h"
 #include "model/Punto.h"
 
 #include <span>
@@ -29,11 +30,40 @@ struct FerroZona {
 // Which side of a scan line a vertex lying on it is taken on.
 enum class VersoLinea { DaSopra, DaSotto };
 
+// An open ring with its sides filed by the heights they span, so that each
+// line of a sweep looks at the sides that reach its height (and a few filed
+// beside them) rather than at every side: a zone or a contour of thousands
+// of vertices costs a line the sides it meets. It refers to the ring's
+// points, which must outlive it.
+class AnelloPerAltezze {
+public:
+    explicit AnelloPerAltezze(std::span<const Punto> anello)
+        : anello_(anello), altezze_(AltezzeDeiLati(anello)) {}
+
+    // lato(a, b) for every side a-b whose heights include y, and some more.
+    template <typename Lato>
+    void LatiAllAltezza(float y, Lato&& lato) const {
+        const std::size_t n = anello_.size();
+        altezze_.Tra(y, y, [&](int i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            lato(anello_[k], anello_[k + 1 == n ? 0 : k + 1]);
+        });
+    }
+
+    [[nodiscard]] std::span<const Punto> Punti() const { return anello_; }
+
+private:
+    std::span<const Punto> anello_;
+    IntervalliPerFasce altezze_;
+};
+
 // incroci := the crossings of the horizontal segment (xa, y)-(xb, y) with
 // the sides of the open ring, ascending, equal values kept. A side counts
 // when its ends lie on either side of y, an end on y counting as below (as
 // above, DaSotto), so that a line through vertices keeps an even count for
 // the zone's stretches and loses no crossing.
+void IncrociOrdinati(const AnelloPerAltezze& anello, float xa, float xb, float y, std::vector<float>& incroci,
+                     VersoLinea verso = VersoLinea::DaSopra);
 void IncrociOrdinati(std::span<const Punto> anello, float xa, float xb, float y,
                      std::vector<float>& incroci, VersoLinea verso = VersoLinea::DaSopra);
 
@@ -73,6 +103,8 @@ struct LineaFerri {
 // frame of the line. A line through a vertex of the zone holds what lies
 // just above it and just below: a line along a tread of a stair keeps the
 // bar along the tread.
+void FerriSullaLinea(const AnelloPerAltezze& zona, const AnelloPerAltezze& contorno, float xa, float xb, float y,
+                     LineaFerri& l);
 void FerriSullaLinea(std::span<const Punto> zona, std::span<const Punto> contorno, float xa,
                      float xb, float y, LineaFerri& l);
 
