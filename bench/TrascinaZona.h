@@ -24,6 +24,9 @@ inline void Trascina(Sessione& s, const Trascinamento& t) {
     FinestraMuta finestra;
     const Vista vista;
     StatoInterfaccia& st = s.stato;
+    // A new drag finds no clipping of its zone to take again: the copies of
+    // the session the runs start from share the last one.
+    st.Ritaglio = MemoriaRitaglio{};
     const ZonaPresa presa{.lato = t.lato, .direzione = t.direzione, .x1 = t.da.X, .y1 = t.da.Y, .x2 = t.a.X,
                           .y2 = t.a.Y};
     s.parete.DiamIntegrativa = t.diametro;

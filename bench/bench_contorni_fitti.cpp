@@ -183,6 +183,7 @@ void ZonaMemorizzata(benchmark::State& stato, const std::string& file, const Par
     for (auto _ : stato) {
         stato.PauseTiming();
         s = muro.Aperta;
+        s.stato.Ritaglio = MemoriaRitaglio{};  // each run clips its zone anew
         PreparaZonaPresa(s.stato, presa);
         s.stato.PosCorrente = PosizioneArm{};
         s.stato.PosCorrente.Diametro = 12;

@@ -78,6 +78,7 @@ void Ritaglio(benchmark::State& stato, int aperture) {
     s.parete = PareteConAperture(aperture);
     NuovaZona(s, IntegrativaPiu, 0, 150.0f, 1500.0f, 2300.0f, 100.0f);
     for (auto _ : stato) {
+        s.stato.Ritaglio = MemoriaRitaglio{};  // each run clips the zone anew
         const bool ritagliata = RitagliaZona(s.stato, s.parete, s.imp);
         benchmark::DoNotOptimize(ritagliata);
     }

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -30,6 +31,8 @@ struct VerticeLavoro {
     double X = 0.0;
     double Y = 0.0;
     int Marca = 0;
+
+    bool operator==(const VerticeLavoro&) const = default;
 };
 using Poligono = std::vector<VerticeLavoro>;
 
@@ -401,6 +404,41 @@ bool SenzaArea(const std::array<Punto, 4>& vertici) {
     return std::fabs(doppia) / 2.0 < AreaMinima;
 }
 
+// The polygon the zone z is stored with, cut to the outline c less the
+// openings, within the region confini; none when the zone must not be stored.
+std::optional<std::vector<PuntoPreciso>> ZonaRitagliata(const Poligono& z, const Poligono& c,
+                                                        const std::vector<Poligono>& aperture,
+                                                        const ConfiniZone& confini) {
+    const std::optional<Poligono> percorso = Percorri(z, c, aperture);
+    const RegioneCalcolata regione = RegioneZona(Precisi(z), confini);
+    if (regione.Stato == StatoRegione::NonCalcolabile) return std::nullopt;
+    if (regione.Stato == StatoRegione::NonDefinita) {
+        // A perimeter or openings that are no simple polygons: the walk decides alone.
+        if (!percorso) return std::nullopt;
+        return ComeMemorizzato(*percorso);
+    }
+    if (regione.Pezzi.empty()) return std::nullopt;
+    if (percorso && CopreLaRegione(ComeMemorizzato(*percorso), regione.Pezzi) &&
+        SulMuro(Precisi(*percorso), confini))
+        return ComeMemorizzato(*percorso);
+    // The walk lost its way (an opening across the zone, a side along the
+    // outline, pieces joined off the wall): the region itself, its pieces
+    // and holes joined by slits.
+    return AnelloUnico(regione.Pezzi);
+}
+
+}  // namespace
+
+// What a clipping was made from, and what it gave.
+struct RitaglioPrecedente {
+    Poligono Zona, Contorno;
+    std::vector<Poligono> Aperture;
+    ConfiniZone Confini;
+    std::optional<std::vector<Punto>> Ritagliata;  // as the file keeps it
+};
+
+namespace {
+
 bool Ritaglia(StatoInterfaccia& stato, const Parete& parete, const Impostazioni& imp) {
     if (SenzaArea(stato.PosCorrente.Vertici)) return false;
     Poligono z;
@@ -419,35 +457,25 @@ bool Ritaglia(StatoInterfaccia& stato, const Parete& parete, const Impostazioni&
     // would give the walk crossings without end: no zone is built there.
     if (!Finito(z) || !Finito(c) || !std::all_of(aperture.begin(), aperture.end(), Finito)) return false;
 
-    const std::optional<Poligono> percorso = Percorri(z, c, aperture);
-    const ConfiniZone& confini = parete.Confini;
-    const RegioneCalcolata regione = RegioneZona(Precisi(z), confini);
-
-    std::vector<PuntoPreciso> risultato;
-    if (regione.Stato == StatoRegione::NonCalcolabile) {
-        return false;
-    } else if (regione.Stato == StatoRegione::NonDefinita) {
-        // A perimeter or openings that are no simple polygons: the walk decides alone.
-        if (!percorso) return false;
-        risultato = ComeMemorizzato(*percorso);
-    } else if (regione.Pezzi.empty()) {
-        return false;
-    } else if (percorso && CopreLaRegione(ComeMemorizzato(*percorso), regione.Pezzi) &&
-               SulMuro(Precisi(*percorso), confini)) {
-        risultato = ComeMemorizzato(*percorso);
-    } else {
-        // The walk lost its way (an opening across the zone, a side along the
-        // outline, pieces joined off the wall): the region itself, its pieces
-        // and holes joined by slits.
-        risultato = AnelloUnico(regione.Pezzi);
+    // The same zone on the same wall as the last clipping gives what it gave.
+    std::shared_ptr<const RitaglioPrecedente>& ultimo = *stato.Ritaglio.Ultimo;
+    if (!ultimo || ultimo->Zona != z || ultimo->Contorno != c || ultimo->Aperture != aperture ||
+        ultimo->Confini != parete.Confini) {
+        std::optional<std::vector<Punto>> poligono;
+        if (const std::optional<std::vector<PuntoPreciso>> r = ZonaRitagliata(z, c, aperture, parete.Confini)) {
+            poligono.emplace(r->size());
+            for (size_t i = 0; i < r->size(); ++i)
+                (*poligono)[i] = {static_cast<float>((*r)[i].X), static_cast<float>((*r)[i].Y)};
+            // As the file keeps it: the bars the dialog counts are the ones stored.
+            PoligonoScritto(*poligono);
+        }
+        ultimo = std::make_shared<const RitaglioPrecedente>(
+            RitaglioPrecedente{std::move(z), c, std::move(aperture), parete.Confini, std::move(poligono)});
     }
-
-    stato.PoligonoCorrente.resize(risultato.size());
-    for (size_t i = 0; i < risultato.size(); ++i)
-        stato.PoligonoCorrente[i] = {static_cast<float>(risultato[i].X), static_cast<float>(risultato[i].Y)};
-    // As the file keeps it: the bars the dialog counts are the ones stored.
-    PoligonoScritto(stato.PoligonoCorrente);
-    stato.UltPuntoCorrente = static_cast<int>(risultato.size()) - 1;
+    const std::optional<std::vector<Punto>>& poligono = ultimo->Ritagliata;
+    if (!poligono) return false;
+    stato.PoligonoCorrente = *poligono;
+    stato.UltPuntoCorrente = static_cast<int>(poligono->size()) - 1;
     return true;
 }
 

@@ -5,8 +5,24 @@
 #include "model/SolaioParete.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct RitaglioPrecedente;  // design/RitagliaZona.cpp
+
+// The last clipping of the zone edit buffer, with the zone and the wall it
+// was made from: the drag, the zone dialog's reports and its "Ok" clip one
+// zone on one wall, and a many-vertex wall would pay for each. Copies of the
+// state share it, so that what a report clips on a copy serves the "Ok"; a
+// clipping is taken from it only for the same zone and wall. A cache, no
+// part of the state's value: two states are equal whatever it holds.
+struct MemoriaRitaglio {
+    std::shared_ptr<std::shared_ptr<const RitaglioPrecedente>> Ultimo =
+        std::make_shared<std::shared_ptr<const RitaglioPrecedente>>();
+
+    bool operator==(const MemoriaRitaglio&) const { return true; }
+};
 
 // Input modes of the canvas (Modo). The dimension tools step through their
 // three clicks by adding 1 to the mode, so the values are plain integers.
@@ -101,6 +117,7 @@ struct StatoInterfaccia {
     PosizioneArm PosCorrente;
     std::vector<Punto> PoligonoCorrente = std::vector<Punto>(1);
     int UltPuntoCorrente = 0;
+    MemoriaRitaglio Ritaglio;
     int IndiceCorrente = 0;
     int NuovoElemento = 0;
     SolaioParete SolaioCorrente;

@@ -184,3 +184,44 @@ TEST(RitagliaZona, SlantedZoneKeepsBothCrossingsFarFromTheOrigin) {
         AttesoPoligono(s, c.atteso);
     }
 }
+
+// The drag, the dialog's reports and its "Ok" clip one zone on one wall,
+// each on its own copy of the state; the clipping they share is taken again
+// only for the same zone on the same wall. Each step clips on the state the
+// steps before left (or on a copy of it) and must give what a fresh state
+// gives.
+TEST(RitagliaZona, AClippingIsTakenAgainOnlyForTheSameZoneOnTheSameWall) {
+    struct Passo {
+        const char* nome;
+        Parete parete;
+        std::array<Punto, 4> zona;
+        bool suUnaCopia = false;
+    };
+    const Parete rettangolo = Prepara(PareteRettangolare(300, 200));
+    const std::array<Punto, 4> grande{{{50, 20}, {50, 180}, {250, 180}, {250, 20}}};
+    const Passo passi[] = {
+        {.nome = "first clipping", .parete = rettangolo, .zona = grande},
+        {.nome = "the same again, on a copy", .parete = rettangolo, .zona = grande, .suUnaCopia = true},
+        {.nome = "an opening added under the zone",
+         .parete = Prepara(ConApertura(PareteRettangolare(300, 200), 100, 50, 150, 100)),
+         .zona = grande},
+        {.nome = "the outline moved in", .parete = Prepara(PareteRettangolare(200, 200)), .zona = grande},
+        {.nome = "the zone moved", .parete = rettangolo, .zona = {{{60, 20}, {60, 180}, {250, 180}, {250, 20}}}},
+        {.nome = "a zone off the wall", .parete = rettangolo, .zona = {{{400, 20}, {400, 180}, {450, 180}, {450, 20}}}},
+        {.nome = "back on the wall", .parete = rettangolo, .zona = grande, .suUnaCopia = true},
+    };
+    const Impostazioni imp = ImpostazioniProva();
+    StatoInterfaccia condiviso = StatoConZona(grande);
+    for (const Passo& passo : passi) {
+        SCOPED_TRACE(passo.nome);
+        StatoInterfaccia fresco = StatoConZona(passo.zona);
+        const bool atteso = RitagliaZona(fresco, passo.parete, imp);
+        StatoInterfaccia copia = condiviso;
+        StatoInterfaccia& s = passo.suUnaCopia ? copia : condiviso;
+        s.PosCorrente.Vertici = passo.zona;
+        ASSERT_EQ(RitagliaZona(s, passo.parete, imp), atteso);
+        if (!atteso) continue;
+        EXPECT_EQ(s.UltPuntoCorrente, fresco.UltPuntoCorrente);
+        EXPECT_EQ(s.PoligonoCorrente, fresco.PoligonoCorrente);
+    }
+}
