@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/Bersaglio.h"
-#include "model/IntervalliPerFasce.h"
+#include "model/IndiceLati.h"
 #include "model/Punto.h"
 
 #include <span>
@@ -30,21 +30,19 @@ struct FerroZona {
 // Which side of a scan line a vertex lying on it is taken on.
 enum class VersoLinea { DaSopra, DaSotto };
 
-// An open ring with its sides filed by the heights they span, so that each
-// line of a sweep looks at the sides that reach its height (and a few filed
-// beside them) rather than at every side: a zone or a contour of thousands
-// of vertices costs a line the sides it meets. It refers to the ring's
-// points, which must outlive it.
+// An open ring with its sides in a spatial index, so that each line of a
+// sweep looks at the sides that reach its height rather than at every side:
+// a zone or a contour of thousands of vertices costs a line the sides it
+// meets. It refers to the ring's points, which must outlive it.
 class AnelloPerAltezze {
 public:
-    explicit AnelloPerAltezze(std::span<const Punto> anello)
-        : anello_(anello), altezze_(AltezzeDeiLati(anello)) {}
+    explicit AnelloPerAltezze(std::span<const Punto> anello) : anello_(anello), lati_(anello) {}
 
-    // lato(a, b) for every side a-b whose heights include y, and some more.
+    // lato(a, b) for every side a-b whose heights include y.
     template <typename Lato>
     void LatiAllAltezza(float y, Lato&& lato) const {
         const std::size_t n = anello_.size();
-        altezze_.Tra(y, y, [&](int i) {
+        lati_.PerOgniAllAltezza(y, [&](int i) {
             const std::size_t k = static_cast<std::size_t>(i);
             lato(anello_[k], anello_[k + 1 == n ? 0 : k + 1]);
         });
@@ -54,7 +52,7 @@ public:
 
 private:
     std::span<const Punto> anello_;
-    IntervalliPerFasce altezze_;
+    IndiceLati lati_;
 };
 
 // incroci := the crossings of the horizontal segment (xa, y)-(xb, y) with

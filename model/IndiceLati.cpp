@@ -5,6 +5,7 @@
 #include <boost/iterator/function_output_iterator.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <mutex>
 #include <utility>
@@ -45,6 +46,8 @@ IndiceLati::IndiceLati(std::vector<Riquadro> lati) {
     if (!lati.empty()) {
         estensione_ = lati.front();
         for (const Riquadro& r : lati) {
+            finito_ = finito_ && std::isfinite(r.Xmin) && std::isfinite(r.Ymin) && std::isfinite(r.Xmax) &&
+                      std::isfinite(r.Ymax);
             estensione_.Xmin = std::min(estensione_.Xmin, r.Xmin);
             estensione_.Ymin = std::min(estensione_.Ymin, r.Ymin);
             estensione_.Xmax = std::max(estensione_.Xmax, r.Xmax);
@@ -57,6 +60,10 @@ IndiceLati::IndiceLati(std::vector<Riquadro> lati) {
 
 void IndiceLati::Visita(const Riquadro& r, void (*chiama)(void*, int), void* funzione) const {
     if (!albero_) return;
+    if (!finito_) {
+        for (std::size_t i = 0; i < albero_->Lati.size(); ++i) chiama(funzione, static_cast<int>(i));
+        return;
+    }
     albero_->Costruito().query(bgi::intersects(InAlbero(r)), boost::make_function_output_iterator(
                                                                  [&](const Voce& v) { chiama(funzione, v.second); }));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/IndiceLati.h"
-#include "model/IntervalliPerFasce.h"
 #include "model/PortataArmatura.h"
 #include "model/Punto.h"
 
@@ -66,14 +65,13 @@ public:
                            std::vector<std::pair<float, float>>& tratti) const;
 
     // A ring with its sides (from point i to the next, the last back to the
-    // first) filed by height, for the scan lines, and by both coordinates,
-    // for the tests of a point.
+    // first) filed by both coordinates, for the scan lines and the tests of
+    // a point.
     struct Anello {
         std::span<const Punto> Punti;
-        IntervalliPerFasce Fasce;
         IndiceLati Lati;
 
-        explicit Anello(std::span<const Punto> punti) : Punti(punti), Fasce(AltezzeDeiLati(punti)), Lati(punti) {}
+        explicit Anello(std::span<const Punto> punti) : Punti(punti), Lati(punti) {}
     };
     // The contour and the openings; the bound's pieces and holes (none
     // without a bound).

@@ -28,7 +28,7 @@ void RegioneMuro::Incroci(float y, Verso verso, Lavoro& lavoro, bool& vertice) c
     int indice = 0;
     const auto raccogli = [&](const Anello& anello) {
         const std::size_t n = anello.Punti.size();
-        anello.Fasce.Tra(y, y, [&](int lato) {
+        anello.Lati.PerOgniAllAltezza(y, [&](int lato) {
             const Punto& a = anello.Punti[static_cast<std::size_t>(lato)];
             const Punto& b = anello.Punti[(static_cast<std::size_t>(lato) + 1) % n];
             vertice = vertice || a.Y == y || b.Y == y;
@@ -40,7 +40,11 @@ void RegioneMuro::Incroci(float y, Verso verso, Lavoro& lavoro, bool& vertice) c
         });
         ++indice;
     };
-    const auto perX = [](const Lavoro::Incrocio& a, const Lavoro::Incrocio& b) { return a.X < b.X; };
+    // Crossings at one x in the order of their rings, whatever order the
+    // index gave the sides in.
+    const auto perX = [](const Lavoro::Incrocio& a, const Lavoro::Incrocio& b) {
+        return a.X < b.X || (a.X == b.X && a.Anello < b.Anello);
+    };
     raccogli(contorno_);
     for (const Anello& foro : fori_) raccogli(foro);
     std::sort(lavoro.Incroci.begin(), lavoro.Incroci.end(), perX);
