@@ -193,6 +193,24 @@ void ZonaMemorizzata(benchmark::State& stato, const std::string& file, const Par
     stato.counters["memorizzata"] = memorizzata;
 }
 
+// The perimeter vertex editor opened on the outer perimeter: its vertices
+// filed in the editor's pool, coincident ones once.
+void EditorAperto(benchmark::State& stato, const std::string& file) {
+    FinestraMuta finestra;
+    Sessione aperta;
+    Vista vista;
+    if (!CaricaProgetto(aperta, file, vista, finestra).Riuscito()) {
+        stato.SkipWithError("apertura fallita");
+        return;
+    }
+    Sessione s = aperta;
+    for (auto _ : stato) {
+        CaricaEditorPerimetro(s, 0);
+        benchmark::DoNotOptimize(s.stato.PoolVertici.data());
+    }
+    stato.counters["vertici"] = static_cast<double>(s.stato.PoolVertici.size());
+}
+
 // The lowest rightmost vertex of the outer perimeter moved 0.5 cm left in the
 // perimeter vertex editor and the perimeter assigned: the checks of the
 // ring and the change with its undo step and tails.
@@ -248,6 +266,7 @@ int main(int argc, char** argv) {
 #endif
             registra("TrascinamentoSulMuro", TrascinamentoSulMuro, file, p);
             registra("ZonaMemorizzata", ZonaMemorizzata, file, p);
+            registra("EditorAperto", EditorAperto, file);
             registra("VerticeSpostato", VerticeSpostato, file);
         }
         benchmark::RunSpecifiedBenchmarks();

@@ -13,14 +13,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
 bool PosizioneValida(const StatoInterfaccia& stato, int i) {
     return i >= 0 && i <= stato.UltVerticeLista && i < static_cast<int>(stato.OrdineVertici.size());
 }
+
+// The pool of a perimeter being loaded, each point filed in its cell, twice
+// the tolerance wide: a point coincides only with points in the 3 x 3 cells
+// around its own, whatever the rounding of the cell numbers, so that loading a perimeter of many vertices looks at a few pool
+// points each rather than at the whole pool. Points too far out for a cell
+// number (and those that are no number) are looked through one by one.
+class PoolPerCelle {
+public:
+    explicit PoolPerCelle(std::vector<Punto>& pool) : pool_(pool) {}
+
+    // The first pool point p coincides with, as AggiungiVertice finds it;
+    // p added when there is none.
+    int Aggiungi(Punto p) {
+        const std::optional<Cella> cella = CellaDi(p);
+        int trovato = -1;
+        const auto prova = [&](int k) {
+            if (PuntiCoincidenti(pool_[k], p) && (trovato < 0 || k < trovato)) trovato = k;
+        };
+        if (cella) {
+            for (long long dx = -1; dx <= 1; ++dx)
+                for (long long dy = -1; dy <= 1; ++dy)
+                    if (const auto voce = celle_.find({cella->first + dx, cella->second + dy}); voce != celle_.end())
+                        for (const int k : voce->second) prova(k);
+        } else {
+            for (const int k : lontani_) prova(k);
+        }
+        if (trovato >= 0) return trovato;
+        pool_.push_back(p);
+        const int k = static_cast<int>(pool_.size()) - 1;
+        if (cella)
+            celle_[*cella].push_back(k);
+        else
+            lontani_.push_back(k);
+        return k;
+    }
+
+private:
+    using Cella = std::pair<long long, long long>;
+
+    static std::optional<Cella> CellaDi(Punto p) {
+        constexpr double Limite = 1.0e12;  // cells, far within a long long
+        constexpr double Lato = 2.0 * static_cast<double>(TolleranzaCoincidenti);
+        const double cx = std::floor(p.X / Lato), cy = std::floor(p.Y / Lato);
+        if (!(std::fabs(cx) < Limite) || !(std::fabs(cy) < Limite)) return std::nullopt;
+        return Cella{static_cast<long long>(cx), static_cast<long long>(cy)};
+    }
+
+    std::vector<Punto>& pool_;
+    std::map<Cella, std::vector<int>> celle_;
+    std::vector<int> lontani_;
+};
 
 }  // namespace
 
@@ -49,7 +103,8 @@ void CaricaEditorPerimetro(Sessione& sessione, int perimetro) {
     stato.PoolVertici.clear();
     stato.OrdineVertici.assign(std::max(n, 0), 0);
     stato.UltVerticeLista = n - 1;
-    for (int i = 0; i < n; ++i) stato.OrdineVertici[i] = AggiungiVertice(stato, poligono[i]);
+    PoolPerCelle pool(stato.PoolVertici);
+    for (int i = 0; i < n; ++i) stato.OrdineVertici[i] = pool.Aggiungi(poligono[i]);
     SelezionaVertice(stato, 0);
     stato.Modo = ModoInput::Inattivo;
 }

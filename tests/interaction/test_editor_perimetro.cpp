@@ -9,12 +9,14 @@
 #include "Fixture.h"
 #include "PareteDiProva.h"
 #include "SessioneDialoghi.h"
+#include "Sorteggio.h"
 #include "TelaRegistrata.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -394,4 +396,51 @@ TEST_F(EditorPerimetroTest, TheQuestionsNameTheVertexAndWarnOfTheOtherOutlines) 
         << eventi;
     EXPECT_NE(eventi.find("Vuoi eliminare il vertice 3" + avviso), std::string::npos) << eventi;
     EXPECT_NE(eventi.find("Attenzione!"), std::string::npos);
+}
+
+// Loading a perimeter files each vertex under the first pool point it
+// coincides with, as adding the vertices one by one does: points repeated,
+// points a hair apart on either side of the tolerance and across the cells
+// the load files them in, and points far out or no number. The perimeters
+// are only loaded, never checked, so any points do.
+TEST(CaricaEditorPerimetro, FilesEachVertexAsAddingItAloneDoes) {
+    Sorteggio c(58);
+    const float passi[] = {0.0f, 0.00004f, 0.00006f, 0.0000999f, 0.0001f, 0.00011f, 0.0002f, 0.5f};
+    for (int prova = 0; prova < 40; ++prova) {
+        SCOPED_TRACE("perimeter " + std::to_string(prova));
+        std::vector<Punto> punti;
+        const int n = c.Intero(3, 400);
+        for (int i = 0; i < n; ++i) {
+            if (!punti.empty() && c.Intero(0, 2) == 0) {
+                // Beside a point already there, by a step around the tolerance.
+                const Punto base = punti[static_cast<std::size_t>(c.Intero(0, static_cast<int>(punti.size()) - 1))];
+                const float dx = passi[c.Intero(0, 7)] * (c.Moneta() ? 1.0f : -1.0f);
+                const float dy = passi[c.Intero(0, 7)] * (c.Moneta() ? 1.0f : -1.0f);
+                punti.push_back({base.X + dx, base.Y + dy});
+            } else if (c.Intero(0, 30) == 0) {
+                const float strani[] = {1.0e30f, -3.0e38f, std::numeric_limits<float>::infinity(),
+                                        std::numeric_limits<float>::quiet_NaN()};
+                punti.push_back({strani[c.Intero(0, 3)], c.Tra(-10.0f, 10.0f)});
+            } else {
+                // On a grid of 0.0002 cm: many points on the cells' edges.
+                punti.push_back({static_cast<float>(c.Intero(-50, 50)) * 0.0002f,
+                                 static_cast<float>(c.Intero(-50, 50)) * 0.0002f});
+            }
+        }
+        Sessione s;
+        s.parete.PerimetroEsterno = punti;
+        s.parete.PerimetroEsterno.push_back(punti.front());
+        s.parete.NumPuntiEst = n;
+        CaricaEditorPerimetro(s, 0);
+
+        StatoInterfaccia unoAUno;
+        std::vector<int> ordine;
+        for (const Punto& p : punti) ordine.push_back(AggiungiVertice(unoAUno, p));
+        EXPECT_EQ(s.stato.OrdineVertici, ordine);
+        ASSERT_EQ(s.stato.PoolVertici.size(), unoAUno.PoolVertici.size());
+        for (std::size_t k = 0; k < unoAUno.PoolVertici.size(); ++k) {
+            const Punto a = s.stato.PoolVertici[k], b = unoAUno.PoolVertici[k];
+            EXPECT_TRUE((a.X == b.X || (std::isnan(a.X) && std::isnan(b.X))) && a.Y == b.Y) << "pool point " << k;
+        }
+    }
 }
