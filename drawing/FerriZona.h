@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/Bersaglio.h"
-#include "model/IndiceLati.h"
+#include "model/SpazzataLati.h"
 #include "model/Punto.h"
 
 #include <span>
@@ -30,10 +30,11 @@ struct FerroZona {
 // Which side of a scan line a vertex lying on it is taken on.
 enum class VersoLinea { DaSopra, DaSotto };
 
-// An open ring with its sides in a spatial index, so that each line of a
-// sweep looks at the sides that reach its height rather than at every side:
-// a zone or a contour of thousands of vertices costs a line the sides it
-// meets. It refers to the ring's points, which must outlive it.
+// An open ring with its sides in a sweep (model/SpazzataLati.h), so that
+// each line of a sweep going up looks at the sides that reach its height
+// rather than at every side: a zone or a contour of thousands of vertices
+// costs a line the sides it meets. It refers to the ring's points, which
+// must outlive it.
 class AnelloPerAltezze {
 public:
     explicit AnelloPerAltezze(std::span<const Punto> anello) : anello_(anello), lati_(anello) {}
@@ -42,7 +43,7 @@ public:
     template <typename Lato>
     void LatiAllAltezza(float y, Lato&& lato) const {
         const std::size_t n = anello_.size();
-        lati_.PerOgniAllAltezza(y, [&](int i) {
+        lati_.AllAltezza(y, [&](int i) {
             const std::size_t k = static_cast<std::size_t>(i);
             lato(anello_[k], anello_[k + 1 == n ? 0 : k + 1]);
         });
@@ -52,7 +53,7 @@ public:
 
 private:
     std::span<const Punto> anello_;
-    IndiceLati lati_;
+    SpazzataLati lati_;
 };
 
 // incroci := the crossings of the horizontal segment (xa, y)-(xb, y) with

@@ -4,7 +4,6 @@
 #include <memory>
 #include <span>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 // The sides of a ring (from vertex i to the next, the last back to the
@@ -33,13 +32,6 @@ public:
     void PerOgni(const Riquadro& r, F&& f) const {
         Visita(r, [](void* funzione, int lato) { (*static_cast<std::remove_reference_t<F>*>(funzione))(lato); },
                static_cast<void*>(&f));
-    }
-
-    // Calls f(i) for each side i whose heights include y, in no set order:
-    // the sides a horizontal line at y may cross, wherever along it.
-    template <typename F>
-    void PerOgniAllAltezza(double y, F&& f) const {
-        PerOgni({estensione_.Xmin, y, estensione_.Xmax, y}, std::forward<F>(f));
     }
 
     // A side whose box lies nearest (x, y); -1 for an index of nothing.

@@ -3,6 +3,7 @@
 #include "model/IndiceLati.h"
 #include "model/PortataArmatura.h"
 #include "model/Punto.h"
+#include "model/SpazzataLati.h"
 
 #include <algorithm>
 #include <iterator>
@@ -65,13 +66,14 @@ public:
                            std::vector<std::pair<float, float>>& tratti) const;
 
     // A ring with its sides (from point i to the next, the last back to the
-    // first) filed by both coordinates, for the scan lines and the tests of
-    // a point.
+    // first) in a sweep, for the scan lines going up, and filed by both
+    // coordinates, for the tests of a point.
     struct Anello {
         std::span<const Punto> Punti;
+        SpazzataLati Linee;
         IndiceLati Lati;
 
-        explicit Anello(std::span<const Punto> punti) : Punti(punti), Lati(punti) {}
+        explicit Anello(std::span<const Punto> punti) : Punti(punti), Linee(punti), Lati(punti) {}
     };
     // The contour and the openings; the bound's pieces and holes (none
     // without a bound).

@@ -28,7 +28,7 @@ void RegioneMuro::Incroci(float y, Verso verso, Lavoro& lavoro, bool& vertice) c
     int indice = 0;
     const auto raccogli = [&](const Anello& anello) {
         const std::size_t n = anello.Punti.size();
-        anello.Lati.PerOgniAllAltezza(y, [&](int lato) {
+        anello.Linee.AllAltezza(y, [&](int lato) {
             const Punto& a = anello.Punti[static_cast<std::size_t>(lato)];
             const Punto& b = anello.Punti[(static_cast<std::size_t>(lato) + 1) % n];
             vertice = vertice || a.Y == y || b.Y == y;
