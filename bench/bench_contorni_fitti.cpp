@@ -193,17 +193,21 @@ void ZonaMemorizzata(benchmark::State& stato, const std::string& file, const Par
     stato.counters["memorizzata"] = memorizzata;
 }
 
+// The wall file opened into aperta as the program opens it; false, the run
+// skipped, when it does not open.
+bool ApriMuro(benchmark::State& stato, const std::string& file, Sessione& aperta) {
+    FinestraMuta finestra;
+    Vista vista;
+    if (CaricaProgetto(aperta, file, vista, finestra).Riuscito()) return true;
+    stato.SkipWithError("apertura fallita");
+    return false;
+}
+
 // The perimeter vertex editor opened on the outer perimeter: its vertices
 // filed in the editor's pool, coincident ones once.
 void EditorAperto(benchmark::State& stato, const std::string& file) {
-    FinestraMuta finestra;
-    Sessione aperta;
-    Vista vista;
-    if (!CaricaProgetto(aperta, file, vista, finestra).Riuscito()) {
-        stato.SkipWithError("apertura fallita");
-        return;
-    }
-    Sessione s = aperta;
+    Sessione s;
+    if (!ApriMuro(stato, file, s)) return;
     for (auto _ : stato) {
         CaricaEditorPerimetro(s, 0);
         benchmark::DoNotOptimize(s.stato.PoolVertici.data());
@@ -217,11 +221,7 @@ void EditorAperto(benchmark::State& stato, const std::string& file) {
 void VerticeSpostato(benchmark::State& stato, const std::string& file) {
     FinestraMuta finestra;
     Sessione aperta;
-    Vista vista;
-    if (!CaricaProgetto(aperta, file, vista, finestra).Riuscito()) {
-        stato.SkipWithError("apertura fallita");
-        return;
-    }
+    if (!ApriMuro(stato, file, aperta)) return;
     const Parete& p = aperta.parete;
     // The lowest of the rightmost: at a stair's top the slope would cross.
     int k = 0;
