@@ -258,10 +258,18 @@ bool InLineaConUnVicino(const CasoCalcestruzzo& caso, const Lato& l) {
 // stays so through a save and a reopening.
 TEST_P(CordoloNelCalcestruzzo, ReachedByARewrittenWallFileItLiesInTheConcrete) {
     const CasoCalcestruzzo& caso = GetParam();
-    if (caso.rifiutato) GTEST_SKIP() << "no ring beam to carry";
     EsempioAperto e;
     e.ApriTesto(TestoDelCaso(caso, false));
     Sessione& s = e.s;
+    if (caso.rifiutato) {
+        // Opened from its file as well, the side has no room for the band.
+        for (const Lato& l : caso.cordoli) {
+            e.finestra = FinestraRegistrata{};
+            EXPECT_FALSE(PosaConDialogo(s, e.finestra, LatoAperto(s.parete, caso, l), l.poligono));
+            EXPECT_EQ(e.finestra.Messaggi(), std::vector<std::string>{NessunoSpazio});
+        }
+        return;
+    }
     for (const Lato& l : caso.cordoli)
         ASSERT_TRUE(PosaConDialogo(s, e.finestra, LatoAperto(s.parete, caso, l), l.poligono));
     const std::vector<LunghezzaPosizione> prima = LunghezzeCordoli(s.parete);
