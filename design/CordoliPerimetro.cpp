@@ -31,11 +31,6 @@ int LatoTraEstremi(std::span<const Punto> dopo, int n, Punto a, Punto b) {
     return -1;
 }
 
-// The tenth the files keep of a vertex: a side whose ends lie this close to
-// the line of another runs along it, whatever the angle between the two
-// (the analysis writes a side again cut into pieces in line with it).
-constexpr double InLinea = 0.1;  // cm
-
 // How far the side c-d lies across from the side a-b when it runs the same
 // way, parallel to it or in line with it, and beside it along some length;
 // none otherwise.
@@ -48,7 +43,8 @@ std::optional<double> DistanzaAccanto(Punto a, Punto b, Punto c, Punto d) {
     const double daC = std::fabs((c.X - a.X) * uy - (c.Y - a.Y) * ux) / lu;
     const double daD = std::fabs((d.X - a.X) * uy - (d.Y - a.Y) * ux) / lu;
     const bool parallelo = std::fabs(ux * vy - uy * vx) <= Parallelo * lu * lv;
-    if (!parallelo && std::max(daC, daD) > InLinea) return std::nullopt;
+    // Ends within LatiInLinea of the line run along it, whatever the angle.
+    if (!parallelo && std::max(daC, daD) > LatiInLinea) return std::nullopt;
     // Along a-b, from a: where c-d begins and ends.
     const double inizio = ((c.X - a.X) * ux + (c.Y - a.Y) * uy) / lu;
     const double fine = ((d.X - a.X) * ux + (d.Y - a.Y) * uy) / lu;

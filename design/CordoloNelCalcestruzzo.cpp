@@ -2,6 +2,7 @@
 
 #include "design/ConfiniZone.h"
 #include "design/RegioneZona.h"
+#include "model/ApertureParete.h"
 #include "model/Parete.h"
 #include "model/PosizioneArm.h"
 
@@ -20,12 +21,8 @@ constexpr double Sfiora = 0.001;
 ConfiniZone Calcestruzzo(const Parete& parete) {
     ConfiniZone c;
     c.Contorni.push_back(AnelloPreciso(parete.PerimetroEsterno, parete.NumPuntiEst));
-    const int aperture = std::min(parete.NumAperture, static_cast<int>(parete.PuntiApertura.size()));
-    for (int k = 0; k < aperture; ++k) {
-        std::vector<PuntoPreciso> foro;
-        for (int i = 0; i < parete.PuntiApertura[k]; ++i) foro.push_back({parete.XApertura(k, i), parete.YApertura(k, i)});
-        c.Fori.push_back(std::move(foro));
-    }
+    for (const std::vector<Punto>& foro : ApertureDi(parete))
+        c.Fori.push_back(AnelloPreciso(foro, static_cast<int>(foro.size()) - 1));
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "drawing/QuotaturaAutomatica.h"
 #include "drawing/QuoteFormato.h"
 #include "drawing/QuoteLista.h"
+#include "model/ApertureParete.h"
 #include "model/FileArmature.h"
 #include "model/Parete.h"
 
@@ -53,11 +54,8 @@ std::vector<Quota> QuoteAutomatiche(const Parete& parete, const FormatoQuote& fo
 std::vector<AnelloIndicizzato> Lati(const Parete& parete) {
     std::vector<AnelloIndicizzato> lati;
     lati.emplace_back(AnelloPreciso(parete.Contorno, parete.NumPuntiContorno));
-    for (int k = 0; k < parete.NumAperture; ++k) {
-        std::vector<PuntoPreciso> foro;
-        for (int j = 0; j < parete.PuntiApertura[k]; ++j) foro.push_back({parete.XApertura(k, j), parete.YApertura(k, j)});
-        if (!foro.empty()) lati.emplace_back(foro);
-    }
+    for (const std::vector<Punto>& foro : ApertureDi(parete))
+        if (foro.size() > 1) lati.emplace_back(AnelloPreciso(foro, static_cast<int>(foro.size()) - 1));
     return lati;
 }
 

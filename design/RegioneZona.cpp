@@ -95,20 +95,12 @@ double Distanza2(PuntoPreciso a, PuntoPreciso b) {
     return (a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y);
 }
 
-// The vertices of the ring as boxes of no extent, found by place.
-IndiceLati IndiceVertici(const std::vector<PuntoPreciso>& anello) {
-    std::vector<IndiceLati::Riquadro> punti;
-    punti.reserve(anello.size());
-    for (const PuntoPreciso& v : anello) punti.push_back({v.X, v.Y, v.X, v.Y});
-    return IndiceLati(std::move(punti));
-}
-
 // Inserts the ring altro into anello through a slit from the nearest pair of
 // vertices, the first of them in the order of anello's vertices, then of
 // altro's: ... a, b, (altro from b round to b), b, a, ...
 void Cuci(std::vector<PuntoPreciso>& anello, const std::vector<PuntoPreciso>& altro) {
     if (altro.empty() || anello.empty()) return;
-    const IndiceLati vertici = IndiceVertici(anello);
+    const IndiceLati vertici = IndiceLati::DeiPunti(std::span<const PuntoPreciso>(anello));
     // The least distance, from each vertex of altro to its nearest; then
     // every pair within it, looked for by place and compared exactly.
     double minima = std::numeric_limits<double>::infinity();

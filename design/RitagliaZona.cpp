@@ -104,13 +104,8 @@ std::vector<int> Candidati(const std::optional<IndiceLati>& indice, std::size_t 
     return tutti;
 }
 
-// The vertices of q as boxes of no extent: vertex k is "side" k of the index.
-IndiceLati IndiceVertici(const Poligono& q) {
-    std::vector<IndiceLati::Riquadro> punti;
-    punti.reserve(q.size());
-    for (const VerticeLavoro& v : q) punti.push_back({v.X, v.Y, v.X, v.Y});
-    return IndiceLati(std::move(punti));
-}
+// The vertices of q by place: vertex k is "side" k of the index.
+IndiceLati IndiceVertici(const Poligono& q) { return IndiceLati::DeiPunti(std::span<const VerticeLavoro>(q)); }
 
 // Tags every vertex of p by the inside test against q (a vertex on q's
 // boundary is not inside); returns how many are inside. A few vertices (the

@@ -62,30 +62,25 @@ struct LatoCordolo {
     bool Apertura = false;
 };
 
-// Sides in line with a ring beam's own side, to the tenth the files keep
-// of a vertex, are one side with it: the analysis cuts a side of its wall
-// into as many as its mesh has nodes along it, and a beam runs the line.
-constexpr double InLinea = 0.1;  // cm
-
 // The directions from an anchor vertex along which a line passes within
-// InLinea of every vertex seen so far: one walk along a run of sides in line
+// LatiInLinea of every vertex seen so far: one walk along a run of sides in line
 // tells in constant time a vertex whether it still continues the line.
 class Corridoio {
 public:
     explicit Corridoio(Punto ancora) : ancora_(ancora) {}
 
-    // Narrows the directions to those that pass v within InLinea; false, and
+    // Narrows the directions to those that pass v within LatiInLinea; false, and
     // nothing narrowed, when none is left.
     bool Stringi(Punto v) {
         const double dx = static_cast<double>(v.X) - ancora_.X, dy = static_cast<double>(v.Y) - ancora_.Y;
         const double d = std::hypot(dx, dy);
-        if (d <= InLinea) return true;
+        if (d <= LatiInLinea) return true;
         const double theta = std::atan2(dy, dx);
         if (primo_) centro_ = theta;
         // Each vertex farther along than the last: a run doubles back nowhere.
         const double lungo = d * std::cos(theta - centro_);
         if (!(lungo > lungo_)) return false;
-        const double t = Relativo(theta), meta = std::asin(InLinea / d);
+        const double t = Relativo(theta), meta = std::asin(LatiInLinea / d);
         const double da = std::max(da_, t - meta), a = std::min(a_, t + meta);
         if (da > a) return false;
         da_ = da;

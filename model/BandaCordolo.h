@@ -12,6 +12,11 @@ struct PosizioneArm;
 // LatoPerimetro of the outer perimeter (PoligonoLato -1) or of opening
 // PoligonoLato, with the ring beam's width, cover and bar diameter.
 
+// Sides in line with a ring beam's own side, to the tenth the files keep of
+// a vertex, are one side with it: the analysis cuts a side of its wall into
+// as many as its mesh has nodes along it, and a beam runs the line.
+inline constexpr double LatiInLinea = 0.1;  // cm
+
 // True when LatoPerimetro and PoligonoLato name a side of the polygon as it
 // stands (the outer perimeter's or the opening's own vertex count) whose two
 // ends are not one point.

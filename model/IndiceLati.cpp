@@ -23,8 +23,8 @@ RiquadroAlbero InAlbero(const IndiceLati::Riquadro& r) { return {{r.Xmin, r.Ymin
 
 }  // namespace
 
-// Packed at the first query: a region whose rings are never asked about
-// (most scan lines of the bars) pays for the boxes alone.
+// Packed at the first query: a region whose rings are only swept by scan
+// lines, never asked about a point, pays for the boxes alone.
 struct IndiceLati::Albero {
     std::vector<Riquadro> Lati;
     std::once_flag Fatto;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The sides of a ring (from vertex i to the next, the last back to the
@@ -22,6 +23,16 @@ public:
     template <typename PuntoAnello>
     explicit IndiceLati(std::span<const PuntoAnello> anello) : IndiceLati(RiquadriDeiLati(anello)) {}
     explicit IndiceLati(std::vector<Riquadro> lati);
+
+    // The points themselves, each a box of no extent: point i is "side" i,
+    // found by place.
+    template <typename PuntoAnello>
+    [[nodiscard]] static IndiceLati DeiPunti(std::span<const PuntoAnello> punti) {
+        std::vector<Riquadro> r;
+        r.reserve(punti.size());
+        for (const auto& p : punti) r.push_back({p.X, p.Y, p.X, p.Y});
+        return IndiceLati(std::move(r));
+    }
 
     // The sides whose box meets r, ascending.
     [[nodiscard]] std::vector<int> Tra(const Riquadro& r) const;
